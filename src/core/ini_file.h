@@ -1,0 +1,46 @@
+#pragma once
+// A small INI reader: the whole file is read when the reader is created.
+// Section and key names match without regard to ASCII letter case; blanks
+// around keys and values are ignored; the value is everything after the first
+// "=", without one pair of enclosing matching quotes. Lines whose first
+// non-blank character is ";" or "#" are comments; nothing inside a value is.
+// A section named twice adds its keys to the first; a key given twice keeps
+// its first value.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TIniFile {
+public:
+    TIniFile() = default;  // a reader without values
+    // A missing file gives an empty reader; a file that exists but cannot be
+    // read throws std::runtime_error naming the file.
+    explicit TIniFile(const std::string& FileName);
+
+    // Builds a reader from text already in memory (the file's content).
+    static TIniFile FromText(const std::string& Text);
+
+    std::string ReadString(const std::string& Section, const std::string& Key,
+                           const std::string& Default) const;
+
+    // Sections and keys in file order, for the data checker.
+    struct TEntry {
+        std::string Section;  // as written
+        std::string Key;      // as written
+        std::string Value;
+        int Line = 0;
+    };
+    struct TSectionHead {
+        std::string Name;
+        int Line = 0;
+    };
+    const std::vector<TEntry>& Entries() const { return FEntries; }
+    const std::vector<TSectionHead>& SectionHeads() const { return FSectionHeads; }
+
+private:
+    void Parse(const std::string& Text);
+    std::map<std::string, std::map<std::string, std::string>> FValues;  // lower-case names
+    std::vector<TEntry> FEntries;
+    std::vector<TSectionHead> FSectionHeads;
+};

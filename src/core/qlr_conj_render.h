@@ -1,0 +1,24 @@
+#pragma once
+// What one cell of the conjugation table shows for a composed form.
+
+#include <cstdint>
+#include <string>
+
+#include "qlr_verbs.h"
+
+using TColor = std::uint32_t;  // 0x00BBGGRR
+constexpr TColor clDefault = 0x20000000;  // the control's normal colour
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clOrange = 0x007FFF;
+constexpr TColor clDeepPink = 0x9314FF;
+constexpr TColor clBlue = 0xFF0000;
+
+// Turns the markup into the cell text: "--" shown as "-" while ConjSep is on,
+// the single "-" kept only while both options are on, irregularity marks
+// dropped, no trailing "-"; "n/a" becomes "----".
+void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
+
+// The cell's text colour from the marks of the unchanged composed form and the
+// verb's class letter.
+TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg,
+                          bool ConjColorSame, bool ConjSep2);

@@ -1,0 +1,37 @@
+#pragma once
+// Code-point helpers on UTF-8 std::string. Positions and counts are in
+// characters, from 1. A byte that does not start a well-formed sequence
+// counts as one character of its own, so no call runs past the end of a
+// string or splits a valid character.
+
+#include <cstddef>
+#include <string>
+
+namespace utf8 {
+
+// Byte length of the character that starts at byte Offset (1 for an invalid byte).
+std::size_t CharBytes(const std::string& S, std::size_t Offset);
+
+// Number of characters in S.
+int Length(const std::string& S);
+
+// Byte offset of character position Pos (1-based); S.size() when past the end.
+std::size_t ByteOffset(const std::string& S, int Pos);
+
+// Count characters from position Pos; out-of-range parts give fewer or none.
+std::string Copy(const std::string& S, int Pos, int Count);
+
+// Character position of the first Sub in S, 0 when absent.
+int Pos(const std::string& Sub, const std::string& S);
+
+// Delete Count characters from position Pos.
+void Delete(std::string& S, int Pos, int Count);
+
+// S without white space, control characters, no-break spaces and invisible
+// format characters (byte-order mark included) at either end.
+std::string Trim(const std::string& S);
+
+// True when S ends with the last Length(Suffix) characters equal to Suffix.
+bool EndsWith(const std::string& S, const std::string& Suffix);
+
+}  // namespace utf8

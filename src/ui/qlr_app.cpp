@@ -1,0 +1,21 @@
+#include "qlr_app.h"
+
+#include "qlr_prompts.h"
+
+void ShowUnhandledError(const std::string& Text)
+{
+    try {
+        ShowMessage("Error", Text, TMessageKind::Error);
+    } catch (...) {
+        // Showing the error failed too; there is nothing left to tell.
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    bool Result = false;
+    Guard([&] { Result = QApplication::notify(Receiver, Event); });
+    return Result;
+}

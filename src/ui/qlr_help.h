@@ -1,0 +1,24 @@
+#pragma once
+// The help window: a title and a read-only text loaded from a help text file.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TfHelp;
+}
+
+class TfHelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfHelp(QWidget* Parent = nullptr);
+    ~TfHelp() override;
+};
+
+extern TfHelp* fHelp;
+
+// Shows the grammar ("conj") or the application help (any other topic) from
+// the file topic + ".txt" in the working directory. A file that cannot be read
+// throws std::runtime_error naming it, after the title is set and the text cleared.
+void ShowHelpText(const std::string& Topic);

@@ -1,0 +1,33 @@
+#pragma once
+// The one place that shows message boxes and input boxes. Tests install a
+// scripted fake with SetPrompts, so no real modal box ever opens in a test.
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+enum class TMessageKind { Information, Error };
+
+class TPrompts {
+public:
+    virtual ~TPrompts() = default;
+    // A modal box with a caption, a text, a kind and a single OK button.
+    virtual void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) = 0;
+    // A modal input box; the default text comes back on Cancel.
+    virtual std::string Input(const std::string& Caption, const std::string& Prompt,
+                              const std::string& Default) = 0;
+};
+
+// The prompts in use: the real boxes unless a test installed its own.
+TPrompts& Prompts();
+// Installs Replacement (nullptr restores the real boxes); returns the previous one.
+std::unique_ptr<TPrompts> SetPrompts(std::unique_ptr<TPrompts> Replacement);
+
+void ShowMessage(const std::string& Caption, const std::string& Text, TMessageKind Kind);
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default);
+
+// True, once, when Window is becoming active again because a plain message
+// box that opened over it has just closed: such a return is not a return from
+// another window of the program.
+bool ConsumeMessageBoxReturn(const QWidget* Window);
