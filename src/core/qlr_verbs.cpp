@@ -1,0 +1,184 @@
+#include "qlr_verbs.h"
+
+#include "utf8.h"
+
+const TVerb NoVerb{"", "", '?'};
+
+const std::array<std::string, 5> Moods{"infinitive", "participle", "imperative", "indicative", "subjunctive"};
+const std::array<int, 5> TenseCounts{1, 2, 1, 5, 2};
+const TTenses Tenses{{
+    {"infinitive", "", "", "", ""},
+    {"gerund", "past participle", "", "", ""},
+    {"imperative", "", "", "", ""},
+    {"present", "imperfect", "preterite", "future", "conditional"},
+    {"present", "imperfect", "", "", ""},
+}};
+const std::array<std::string, 2> Forms{"affirmative", "negative"};
+const std::array<std::string, 2> Numbers{"singular", "plural"};
+const std::array<std::string, 3> Persons{"1st person", "2nd person", "3rd person"};
+const std::array<std::string, 2> Genders{"masculine", "feminine"};
+const std::array<std::array<std::string, 3>, 2> PronounsMasc{{{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}};
+const std::array<std::array<std::string, 3>, 2> PronounsFem{{{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
+
+namespace {
+
+bool IsBareMood(const std::string& Mood) { return Mood == "infinitive" || Mood == "participle"; }
+
+bool EndsInEr(const std::string& Infinitive)
+{
+    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
+}
+
+// The infinitive without its last two characters.
+std::string StemOf(const std::string& Infinitive)
+{
+    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
+}
+
+void ReplaceFirst(std::string& S, const std::string& What, const std::string& By)
+{
+    if (What.empty()) return;
+    const std::size_t At = S.find(What);
+    if (At != std::string::npos) S.replace(At, What.size(), By);
+}
+
+// The stem-vowel change falls on the three singular persons and the third
+// person plural of the present tenses and the imperative.
+bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
+                    const std::string& Person)
+{
+    const bool PresentLike =
+        ((Mood == "indicative" || Mood == "subjunctive") && Tense == "present") || Mood == "imperative";
+    const bool StemStressed = Number == "singular" || (Number == "plural" && Person == "3rd person");
+    return PresentLike && StemStressed;
+}
+
+// Replaces the last Vowel of Stem by Diphthong, counting characters.
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
+{
+    for (int P = utf8::Length(Stem); P >= 1; --P) {
+        if (utf8::Copy(Stem, P, 1) == Vowel) {
+            std::string Changed = Stem;
+            const std::size_t At = utf8::ByteOffset(Stem, P);
+            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
+            return Changed;
+        }
+    }
+    return Stem;
+}
+
+// A prefixed verb of tener or poner keeps the written accent of its tú
+// imperative: detén, compón (the bare models have ten, pon).
+void AccentPrefixedImperative(std::string& ModelForm, const std::string& ModelInfinitive)
+{
+    if (ModelInfinitive == "tener") ReplaceFirst(ModelForm, "ten", "tén");
+    else if (ModelInfinitive == "poner") ReplaceFirst(ModelForm, "pon", "pón");
+}
+
+}  // namespace
+
+int NumberIndex(const std::string& Number) { return Number == "singular" ? 1 : 2; }
+
+int PersonIndex(const std::string& Person)
+{
+    if (Person.empty() || Person[0] < '0' || Person[0] > '9') return 0;
+    return Person[0] - '0';
+}
+
+std::string SlotSection(const std::string& Mood, const std::string& Tense)
+{
+    std::string Section = Tense;
+    ReplaceFirst(Section, " ", "_");
+    if (IsBareMood(Mood) || Mood == "imperative") return Section;
+    return Mood + "_" + Section;
+}
+
+std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person)
+{
+    if (IsBareMood(Mood)) return "P00";
+    std::string Key = "P";
+    Key += std::to_string(NumberIndex(Number));
+    Key += std::to_string(PersonIndex(Person));
+    return Key;
+}
+
+std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
+                       const std::string& Tense, const std::string& Form, const std::string& Number,
+                       const std::string& Person, const TIniFile& ModelFile)
+{
+    std::string F = ModelFile.ReadString(SlotSection(Mood, Tense), SlotKey(Mood, Number, Person), "");
+
+    if (Mood == "imperative") {
+        const std::size_t Comma = F.find(',');
+        if (Comma != std::string::npos) F = Form == "affirmative" ? F.substr(0, Comma) : F.substr(Comma + 1);
+    }
+    if (F == "n/a") return F;
+
+    if (EndsInEr(Verb.Infinitive)) {
+        std::string ModelStem = StemOf(ModelVerb.Infinitive);
+        std::string VerbStem = StemOf(Verb.Infinitive);
+        switch (Verb.ClassLetter) {
+        case 'R':
+            ReplaceFirst(F, ModelStem, VerbStem);
+            break;
+        case 's':
+            if (IsStressedSlot(Mood, Tense, Number, Person)) {
+                if (ModelVerb.Infinitive == "perder") {
+                    ModelStem = ChangeStemVowel(ModelStem, "e", "ie");
+                    VerbStem = ChangeStemVowel(VerbStem, "e", "ie");
+                } else if (ModelVerb.Infinitive == "mover") {
+                    ModelStem = ChangeStemVowel(ModelStem, "o", "ue");
+                    VerbStem = ChangeStemVowel(VerbStem, "o", "ue");
+                }
+            }
+            ReplaceFirst(F, ModelStem, VerbStem);
+            break;
+        case 'i':
+            if (utf8::EndsWith(Verb.Infinitive, "cer")) {
+                if (Verb.Infinitive == "deshacer") ReplaceFirst(F, "h", "desh");
+                else if (Verb.Infinitive == "satisfacer") ReplaceFirst(F, "h", "satisf");
+            } else {
+                const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
+                if (PrefixLength > 0) {
+                    if (Mood == "imperative" && Form == "affirmative" && Number == "singular" &&
+                        Person == "2nd person")
+                        AccentPrefixedImperative(F, ModelVerb.Infinitive);
+                    F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (Form == "negative") F = "no " + F;
+    return F;
+}
+
+std::string SubjectPronoun(const std::string& Gender, const std::string& Number, const std::string& Person,
+                           const std::string& Mood)
+{
+    const int N = NumberIndex(Number);
+    const int P = PersonIndex(Person);
+    if (P < 1 || P > 3) return "";
+    const auto& Table = Gender == "masculine" ? PronounsMasc : PronounsFem;
+    std::string Pronoun = Table[N - 1][P - 1];
+    if (Mood == "imperative") {
+        if (Pronoun == "él" || Pronoun == "ella") Pronoun = "usted";
+        else if (Pronoun == "ellos" || Pronoun == "ellas") Pronoun = "ustedes";
+    }
+    return Pronoun;
+}
+
+std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
+                        const std::string& Tense, const std::string& Form, const std::string& Number,
+                        const std::string& Person, const std::string& Gender, bool UseImpPron,
+                        const TIniFile& ModelFile)
+{
+    if (!EndsInEr(Verb.Infinitive)) return "";
+    std::string F = DeriveForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, ModelFile);
+    if (F != "n/a" && (Mood == "indicative" || Mood == "subjunctive" || (Mood == "imperative" && UseImpPron)))
+        F = SubjectPronoun(Gender, Number, Person, Mood) + " " + F;
+    return F;
+}

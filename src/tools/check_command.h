@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// quellar-data check: validates the data in the working directory; returns the exit code.
+int RunCheckCommand(const std::vector<std::string>& Args);

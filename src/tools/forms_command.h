@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// quellar-data forms [OPTIONS] [VERB ...]; returns the exit code.
+int RunFormsCommand(const std::vector<std::string>& Args);
