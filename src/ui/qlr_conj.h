@@ -4,10 +4,13 @@
 // model and the display options, and refills at every activation.
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "qlr_verbs.h"
+
+class QLineEdit;
 
 namespace Ui {
 class TfConj;
@@ -32,7 +35,43 @@ public:
     // the options of the moment. Does not show the window.
     void SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options);
 
-    // Implementation detail lives in qlr_conj.cpp (owned by the table window's code).
+    // Writes the title and every cell for one verb, form word and gender word,
+    // reading the forms from ModelFile, which must be ModelVerb's.
+    void FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
+                       const std::string& GenderWord, const TConjOptions& Options, const TIniFile& ModelFile);
+
+    // The window's state, as the last request and the buttons left it.
+    const TVerb& CurrentVerb() const { return FVerb; }
+    const TVerb& CurrentModelVerb() const { return FModelVerb; }
+    const std::string& CurrentFormWord() const { return FFormWord; }
+    const std::string& CurrentGenderWord() const { return FGenderWord; }
+    const TConjOptions& CurrentOptions() const { return FOptions; }
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private slots:
+    void btAffirmativeClick();
+    void btNegativeClick();
+    void btMasculineClick();
+    void btFeminineClick();
+    void btCloseClick();
+
+private:
+    void FormActivate();
+    // Reopens the model's form file (free when it is still the open one: an
+    // exercise question may have replaced it) and fills from the window's state.
+    void Refill();
+    void SetFormWord(const std::string& Word);
+    void SetGenderWord(const std::string& Word);
+
+    std::unique_ptr<Ui::TfConj> ui;
+    std::array<QLineEdit*, 48> TenseCells{}; // entry i is the grammar's cell i + 1
+    TVerb FVerb;
+    TVerb FModelVerb;
+    std::string FFormWord = "affirmative";
+    std::string FGenderWord = "masculine";
+    TConjOptions FOptions;
 };
 
 extern TfConj* fConj;

@@ -14,6 +14,16 @@ class TfHelp : public QWidget {
 public:
     explicit TfHelp(QWidget* Parent = nullptr);
     ~TfHelp() override;
+
+    // Sets the title, clears the text, then loads it from FileName as UTF-8.
+    // Throws std::runtime_error naming the file when it cannot be read.
+    void LoadText(const std::string& Title, const std::string& FileName);
+
+private slots:
+    void btCloseClick();
+
+private:
+    std::unique_ptr<Ui::TfHelp> ui;
 };
 
 extern TfHelp* fHelp;

@@ -1,0 +1,228 @@
+#include "qlr_conj.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "qlr_app.h"
+#include "qlr_conj_render.h"
+#include "qlr_main_data.h"
+#include "ui_qlr_conj.h"
+
+TfConj* fConj = nullptr;
+
+namespace {
+
+// uic cannot store pixel font sizes, so the form carries them as the dynamic
+// property "fontPixelSize" and they are applied after setupUi.
+void ApplyFontPixelSizes(QWidget* Root)
+{
+    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
+    Widgets.prepend(Root);
+    for (QWidget* W : Widgets) {
+        const QVariant Size = W->property("fontPixelSize");
+        if (!Size.isValid()) continue;
+        QFont F = W->font();
+        F.setPixelSize(Size.toInt());
+        W->setFont(F);
+    }
+}
+
+void SetBold(QPushButton* Button, bool Bold)
+{
+    QFont F = Button->font();
+    F.setBold(Bold);
+    Button->setFont(F);
+}
+
+// Text colour of one cell; clDefault gives the cell back its natural palette,
+// so the default follows the theme instead of being a fixed black.
+void SetCellColour(QLineEdit* Cell, TColor Colour)
+{
+    if (Colour == clDefault) {
+        Cell->setPalette(QPalette());
+        return;
+    }
+    const QColor C(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+    QPalette P;
+    P.setColor(QPalette::Active, QPalette::Text, C);
+    P.setColor(QPalette::Inactive, QPalette::Text, C);
+    Cell->setPalette(P);
+}
+
+std::string TableTitle(const std::string& Infinitive, const std::string& FormWord,
+                       const std::string& GenderWord)
+{
+    std::string Title = "Conjugation of the verb \"" + Infinitive + "\"";
+    if (FormWord != "affirmative") {
+        Title += " (" + FormWord + " form";
+        if (GenderWord == "masculine") Title += ")";
+    }
+    if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
+    return Title + ".";
+}
+
+} // namespace
+
+TfConj::TfConj(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TfConj>())
+{
+    ui->setupUi(this);
+    ApplyFontPixelSizes(this);
+    // Closing the main window ends the program even while the table is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette P = palette();
+    P.setColor(QPalette::Window, P.color(QPalette::Base));
+    setPalette(P);
+    setAutoFillBackground(true);
+
+    TenseCells = {
+        ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,    ui->edIndPres21,    ui->edIndPres22,
+        ui->edIndPres23,    ui->edIndImpf11,    ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,
+        ui->edIndImpf22,    ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
+        ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,     ui->edIndFut12,
+        ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,     ui->edIndFut23,     ui->edIndCond11,
+        ui->edIndCond12,    ui->edIndCond13,    ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,
+        ui->edSubjPres11,   ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
+        ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,   ui->edSubjImpf21,
+        ui->edSubjImpf22,   ui->edSubjImpf23,   ui->edImperative11, ui->edImperative12, ui->edImperative13,
+        ui->edImperative21, ui->edImperative22, ui->edImperative23};
+
+    connect(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
+    connect(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
+    connect(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
+    connect(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
+    connect(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+
+    fConj = this;
+}
+
+TfConj::~TfConj()
+{
+    if (fConj == this) fConj = nullptr;
+}
+
+void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options)
+{
+    FVerb = Verb;
+    FModelVerb = ModelVerb;
+    FFormWord = "affirmative";
+    FGenderWord = "masculine";
+    SetBold(ui->btAffirmative, true);
+    SetBold(ui->btNegative, false);
+    SetBold(ui->btMasculine, true);
+    SetBold(ui->btFeminine, false);
+    FOptions = Options;
+}
+
+void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
+                           const std::string& GenderWord, const TConjOptions& Options,
+                           const TIniFile& ModelFile)
+{
+    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, FormWord, GenderWord)));
+
+    auto Write = [&](QLineEdit* Cell, const std::string& Mood, const std::string& Tense,
+                     const std::string& Number, const std::string& Person) {
+        const std::string Form = ComposeForm(Verb, ModelVerb, Mood, Tense, FormWord, Number, Person,
+                                             GenderWord, Options.UseImpPron, ModelFile);
+        std::string Text = Form;
+        ApplySeparation(Text, Options.ConjSep, Options.ConjSep2);
+        Cell->setText(QString::fromStdString(Text));
+        SetCellColour(Cell, IrregularityColour(Verb, Form, Options.ConjColorIrreg, Options.ConjColorSame,
+                                               Options.ConjSep2));
+    };
+
+    for (std::size_t m = 0; m < Moods.size(); ++m) {
+        const std::string& Mood = Moods[m];
+        for (int t = 0; t < TenseCounts[m]; ++t) {
+            const std::string& Tense = Tenses[m][t];
+            if (Mood == "infinitive" || Mood == "participle") {
+                QLineEdit* Cell = Mood == "infinitive" ? ui->edInfinitive
+                                  : Tense == "gerund"  ? ui->edGerund
+                                                       : ui->edParticiple;
+                Write(Cell, Mood, Tense, "-", "-");
+                continue;
+            }
+            for (std::size_t n = 0; n < Numbers.size(); ++n) {
+                for (std::size_t p = 0; p < Persons.size(); ++p) {
+                    const std::size_t k = n * 3 + p + 1;
+                    std::size_t Entry; // 1-based TenseCells entry
+                    if (Mood == "imperative") {
+                        if (k == 1) continue; // no imperative of the 1st person singular
+                        Entry = 42 + k;
+                    } else if (Mood == "indicative") {
+                        Entry = 6 * t + k;
+                    } else {
+                        Entry = 30 + 6 * t + k;
+                    }
+                    Write(TenseCells[Entry - 1], Mood, Tense, Numbers[n], Persons[p]);
+                }
+            }
+        }
+    }
+    ui->edImperative11->clear();
+    ui->edImperative11->setEnabled(false);
+}
+
+void TfConj::Refill()
+{
+    if (FVerb.Infinitive.empty()) return; // no table requested yet
+    OpenModelFile(FModelVerb);
+    static const TIniFile NoForms;
+    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFile ? *ModelFile : NoForms);
+}
+
+void TfConj::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) Guard([this] { FormActivate(); });
+}
+
+void TfConj::FormActivate()
+{
+    Refill();
+}
+
+void TfConj::SetFormWord(const std::string& Word)
+{
+    SetBold(ui->btAffirmative, Word == "affirmative");
+    SetBold(ui->btNegative, Word == "negative");
+    FFormWord = Word;
+    Refill();
+}
+
+void TfConj::SetGenderWord(const std::string& Word)
+{
+    SetBold(ui->btMasculine, Word == "masculine");
+    SetBold(ui->btFeminine, Word == "feminine");
+    FGenderWord = Word;
+    Refill();
+}
+
+void TfConj::btAffirmativeClick()
+{
+    Guard([this] { SetFormWord("affirmative"); });
+}
+
+void TfConj::btNegativeClick()
+{
+    Guard([this] { SetFormWord("negative"); });
+}
+
+void TfConj::btMasculineClick()
+{
+    Guard([this] { SetGenderWord("masculine"); });
+}
+
+void TfConj::btFeminineClick()
+{
+    Guard([this] { SetGenderWord("feminine"); });
+}
+
+void TfConj::btCloseClick()
+{
+    Guard([this] { close(); });
+}

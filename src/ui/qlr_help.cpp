@@ -1,0 +1,101 @@
+#include "qlr_help.h"
+
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "qlr_app.h"
+#include "ui_qlr_help.h"
+
+TfHelp* fHelp = nullptr;
+
+namespace {
+
+// uic cannot store pixel font sizes, so the form carries them as the dynamic
+// property "fontPixelSize" and they are applied after setupUi.
+void ApplyFontPixelSizes(QWidget* Root)
+{
+    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
+    Widgets.prepend(Root);
+    for (QWidget* W : Widgets) {
+        const QVariant Size = W->property("fontPixelSize");
+        if (!Size.isValid()) continue;
+        QFont F = W->font();
+        F.setPixelSize(Size.toInt());
+        W->setFont(F);
+    }
+}
+
+// The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line.
+QString ReadTextLines(const std::string& FileName)
+{
+    std::ifstream In(FileName, std::ios::binary);
+    if (!In) throw std::runtime_error("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
+    std::ostringstream Content;
+    Content << In.rdbuf();
+    if (In.bad() || Content.bad()) throw std::runtime_error("Cannot read file \"" + FileName + "\"");
+    const std::string Raw = Content.str();
+    std::string Text;
+    Text.reserve(Raw.size());
+    for (std::size_t i = 0; i < Raw.size(); ++i) {
+        if (Raw[i] == '\r') {
+            if (i + 1 < Raw.size() && Raw[i + 1] == '\n') ++i;
+            Text += '\n';
+        } else {
+            Text += Raw[i];
+        }
+    }
+    // A line end after the last line starts no further line.
+    if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+} // namespace
+
+TfHelp::TfHelp(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TfHelp>())
+{
+    ui->setupUi(this);
+    ApplyFontPixelSizes(this);
+    // A machine without Consolas still shows the text in a fixed-pitch font.
+    QFont MemoFont = ui->memoHelp->font();
+    MemoFont.setStyleHint(QFont::Monospace);
+    ui->memoHelp->setFont(MemoFont);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+
+    fHelp = this;
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this) fHelp = nullptr;
+}
+
+void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
+{
+    ui->stTitle->setText(QString::fromStdString(Title));
+    ui->memoHelp->clear();
+    ui->memoHelp->setPlainText(ReadTextLines(FileName));
+}
+
+void TfHelp::btCloseClick()
+{
+    Guard([this] { close(); });
+}
+
+void ShowHelpText(const std::string& Topic)
+{
+    if (!fHelp) throw std::logic_error("The help window does not exist.");
+    const std::string Title =
+        Topic == "conj" ? "Spanish grammar: Conjugation of verbs in -er." : "\"Quellar\" application help.";
+    fHelp->LoadText(Title, Topic + ".txt");
+    fHelp->show();
+    fHelp->raise();
+    fHelp->activateWindow();
+}
