@@ -26,7 +26,7 @@ std::string Unquote(const std::string& V)
     return V;
 }
 
-}  // namespace
+} // namespace
 
 TIniFile::TIniFile(const std::string& FileName)
 {
@@ -47,7 +47,7 @@ void TIniFile::Parse(const std::string& Text)
     // A byte-order mark written by an editor is not part of the first line.
     const std::size_t Skip = Text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     const std::vector<std::string> Lines = SplitLines(Text.substr(Skip));
-    std::string Section;  // as written
+    std::string Section; // as written
     std::map<std::string, std::string>* Current = nullptr;
     int LineNo = 0;
     for (const std::string& Raw : Lines) {
@@ -65,7 +65,7 @@ void TIniFile::Parse(const std::string& Text)
         if (!Current || Eq == std::string::npos) continue;
         const std::string Key = TrimBlanks(Line.substr(0, Eq));
         const std::string Value = Unquote(TrimBlanks(Line.substr(Eq + 1)));
-        Current->emplace(Lower(Key), Value);  // a repeated key keeps its first value
+        Current->emplace(Lower(Key), Value); // a repeated key keeps its first value
         FEntries.push_back({Section, Key, Value, LineNo});
     }
 }

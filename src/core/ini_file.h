@@ -13,7 +13,7 @@
 
 class TIniFile {
 public:
-    TIniFile() = default;  // a reader without values
+    TIniFile() = default; // a reader without values
     // A missing file gives an empty reader; a file that exists but cannot be
     // read throws std::runtime_error naming the file.
     explicit TIniFile(const std::string& FileName);
@@ -26,8 +26,8 @@ public:
 
     // Sections and keys in file order, for the data checker.
     struct TEntry {
-        std::string Section;  // as written
-        std::string Key;      // as written
+        std::string Section; // as written
+        std::string Key;     // as written
         std::string Value;
         int Line = 0;
     };
@@ -40,7 +40,7 @@ public:
 
 private:
     void Parse(const std::string& Text);
-    std::map<std::string, std::map<std::string, std::string>> FValues;  // lower-case names
+    std::map<std::string, std::map<std::string, std::string>> FValues; // lower-case names
     std::vector<TEntry> FEntries;
     std::vector<TSectionHead> FSectionHeads;
 };

@@ -10,9 +10,12 @@ bool ReplaceFirst(std::string& S, const std::string& What, const std::string& By
     return true;
 }
 
-bool Has(const std::string& S, char C) { return S.find(C) != std::string::npos; }
+bool Has(const std::string& S, char C)
+{
+    return S.find(C) != std::string::npos;
+}
 
-}  // namespace
+} // namespace
 
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
 {
@@ -27,7 +30,8 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     } else {
         std::erase(Form, '-');
     }
-    for (const char* Mark : {"$", "#", "*", "+"}) ReplaceFirst(Form, Mark, "");
+    for (const char* Mark : {"$", "#", "*", "+"})
+        ReplaceFirst(Form, Mark, "");
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 
@@ -40,10 +44,14 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
         if (Class == 'S' || Class == 's') {
             if (Has(Form, '+')) Colour = clBlue;
         } else if (Class == 'I' || Class == 'i') {
-            if (Has(Form, '$')) Colour = clRed;
-            else if (Has(Form, '#')) Colour = ConjSep2 ? clDeepPink : clOrange;
-            else if (Has(Form, '*')) Colour = clOrange;
-            else if (Has(Form, '+')) Colour = clBlue;
+            if (Has(Form, '$'))
+                Colour = clRed;
+            else if (Has(Form, '#'))
+                Colour = ConjSep2 ? clDeepPink : clOrange;
+            else if (Has(Form, '*'))
+                Colour = clOrange;
+            else if (Has(Form, '+'))
+                Colour = clBlue;
         }
     }
     if (Colour != clDefault && ConjColorSame) Colour = clRed;

@@ -6,8 +6,8 @@
 
 #include "qlr_verbs.h"
 
-using TColor = std::uint32_t;  // 0x00BBGGRR
-constexpr TColor clDefault = 0x20000000;  // the control's normal colour
+using TColor = std::uint32_t;            // 0x00BBGGRR
+constexpr TColor clDefault = 0x20000000; // the control's normal colour
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clOrange = 0x007FFF;
 constexpr TColor clDeepPink = 0x9314FF;
@@ -20,5 +20,5 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 
 // The cell's text colour from the marks of the unchanged composed form and the
 // verb's class letter.
-TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg,
-                          bool ConjColorSame, bool ConjSep2);
+TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
+                          bool ConjSep2);

@@ -35,13 +35,14 @@ bool IsSafeModelName(const std::string& Infinitive)
            Infinitive.find("..") == std::string::npos && Infinitive.find('\0') == std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs)
 {
     const std::vector<std::string> Lines = SplitLines(Text, MaxVerbs);
     TVerbs Read{};
-    for (std::size_t I = 0; I < Lines.size(); ++I) Read[I] = ParseVerbLine(Lines[I]);
+    for (std::size_t I = 0; I < Lines.size(); ++I)
+        Read[I] = ParseVerbLine(Lines[I]);
     Verbs = std::move(Read);
     NumVerbs = static_cast<int>(Lines.size());
 }
@@ -54,7 +55,10 @@ void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs)
     ParseVerbList(Text, Verbs, NumVerbs);
 }
 
-void LoadVerbList(TVerbs& Verbs, int& NumVerbs) { LoadVerbList("verbs.txt", Verbs, NumVerbs); }
+void LoadVerbList(TVerbs& Verbs, int& NumVerbs)
+{
+    LoadVerbList("verbs.txt", Verbs, NumVerbs);
+}
 
 TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
 {

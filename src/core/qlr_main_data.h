@@ -35,5 +35,5 @@ void OpenModelFile(const TVerb& ModelVerb);
 // Forgets the open model form file, so the next OpenModelFile reads afresh.
 void ClearModelFileCache();
 
-extern std::unique_ptr<TIniFile> ModelFile;  // the one open model form file
+extern std::unique_ptr<TIniFile> ModelFile; // the one open model form file
 extern std::string ModelFileName;

@@ -20,11 +20,17 @@ void ReplaceFirst(std::string& S, const std::string& What, const std::string& By
     if (At != std::string::npos) S.replace(At, What.size(), By);
 }
 
-char Upper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
+char Upper(char C)
+{
+    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
+}
 
-}  // namespace
+} // namespace
 
-void SeedRandom(std::uint32_t Seed) { Generator().seed(Seed); }
+void SeedRandom(std::uint32_t Seed)
+{
+    Generator().seed(Seed);
+}
 
 int RandomInt(int n)
 {
@@ -79,7 +85,8 @@ std::string StripMarkup(const std::string& Form)
     Answer.reserve(Form.size());
     for (char C : Form)
         if (C != '-') Answer += C;
-    for (const char* Mark : {"$", "#", "*", "+"}) ReplaceFirst(Answer, Mark, "");
+    for (const char* Mark : {"$", "#", "*", "+"})
+        ReplaceFirst(Answer, Mark, "");
     return Answer;
 }
 
@@ -94,17 +101,25 @@ void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool S
     std::string Mood;
     while (Mood.empty()) {
         const int G = RandomInt(21);
-        if (G == 0 && SelPart) Mood = "participle";
-        else if (G >= 1 && G <= 3 && SelImp) Mood = "imperative";
-        else if (G >= 4 && G <= 12 && SelInd) Mood = "indicative";
-        else if (G >= 13 && SelSubj) Mood = "subjunctive";
+        if (G == 0 && SelPart)
+            Mood = "participle";
+        else if (G >= 1 && G <= 3 && SelImp)
+            Mood = "imperative";
+        else if (G >= 4 && G <= 12 && SelInd)
+            Mood = "indicative";
+        else if (G >= 13 && SelSubj)
+            Mood = "subjunctive";
     }
 
     std::string Tense;
-    if (Mood == "participle") Tense = Tenses[1][RandomInt(2)];
-    else if (Mood == "imperative") Tense = Tenses[2][0];
-    else if (Mood == "indicative") Tense = Tenses[3][RandomInt(5)];
-    else Tense = Tenses[4][RandomInt(2)];
+    if (Mood == "participle")
+        Tense = Tenses[1][RandomInt(2)];
+    else if (Mood == "imperative")
+        Tense = Tenses[2][0];
+    else if (Mood == "indicative")
+        Tense = Tenses[3][RandomInt(5)];
+    else
+        Tense = Tenses[4][RandomInt(2)];
 
     std::string Number = "-";
     std::string Person = "-";
@@ -119,9 +134,12 @@ void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool S
     }
 
     std::string Form;
-    if (SelAff && SelNeg) Form = Forms[RandomInt(2)];
-    else if (SelAff) Form = "affirmative";
-    else Form = "negative";
+    if (SelAff && SelNeg)
+        Form = Forms[RandomInt(2)];
+    else if (SelAff)
+        Form = "affirmative";
+    else
+        Form = "negative";
 
     std::string Gender;
     while (Gender.empty()) {
@@ -139,8 +157,8 @@ void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool S
 
     static const TIniFile NoFile;
     const TIniFile& File = ModelFile ? *ModelFile : NoFile;
-    ExpectedAnswer =
-        StripMarkup(ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender, UseImpPron, File));
+    ExpectedAnswer = StripMarkup(
+        ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender, UseImpPron, File));
 }
 
 void PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector, bool SelInd,
@@ -158,8 +176,8 @@ void PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const std::string& Verb
     CurVerb = Verbs[Position - 1];
     const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, CurVerb);
     OpenModelFile(ModelVerb);
-    MakeQuestion(CurVerb, ModelVerb, SelInd, SelSubj, SelImp, SelPart, SelMasc, SelFem, SelAff, SelNeg, UseImpPron,
-                 Display, QuestionText, ExpectedAnswer);
+    MakeQuestion(CurVerb, ModelVerb, SelInd, SelSubj, SelImp, SelPart, SelMasc, SelFem, SelAff, SelNeg,
+                 UseImpPron, Display, QuestionText, ExpectedAnswer);
 }
 
 double SuccessRate(int Asked, int Correct)

@@ -7,11 +7,11 @@
 #include "qlr_verbs.h"
 
 void SeedRandom(std::uint32_t Seed);
-int RandomInt(int n);  // uniform in 0 .. n-1, the program's one generator
+int RandomInt(int n); // uniform in 0 .. n-1, the program's one generator
 
 struct TExDisplayOptions {
-    bool NoInd = true;  // "Do not display \"indicative\""
-    bool NoAff = true;  // "Do not display \"affirmative\""
+    bool NoInd = true; // "Do not display \"indicative\""
+    bool NoAff = true; // "Do not display \"affirmative\""
 };
 
 // "er_all", or the chosen words joined by "+"; empty when none is chosen.
@@ -40,8 +40,8 @@ void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool S
 // throws std::logic_error instead of drawing forever.
 void PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector, bool SelInd,
                       bool SelSubj, bool SelImp, bool SelPart, bool SelMasc, bool SelFem, bool SelAff,
-                      bool SelNeg, bool UseImpPron, const TExDisplayOptions& Display,
-                      TVerb& CurVerb, std::string& QuestionText, std::string& ExpectedAnswer);
+                      bool SelNeg, bool UseImpPron, const TExDisplayOptions& Display, TVerb& CurVerb,
+                      std::string& QuestionText, std::string& ExpectedAnswer);
 
 // correct / asked * 100, cut (not rounded) to two decimals.
 double SuccessRate(int Asked, int Correct);

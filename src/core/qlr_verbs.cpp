@@ -17,12 +17,17 @@ const std::array<std::string, 2> Forms{"affirmative", "negative"};
 const std::array<std::string, 2> Numbers{"singular", "plural"};
 const std::array<std::string, 3> Persons{"1st person", "2nd person", "3rd person"};
 const std::array<std::string, 2> Genders{"masculine", "feminine"};
-const std::array<std::array<std::string, 3>, 2> PronounsMasc{{{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}};
-const std::array<std::array<std::string, 3>, 2> PronounsFem{{{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
+const std::array<std::array<std::string, 3>, 2> PronounsMasc{
+    {{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}};
+const std::array<std::array<std::string, 3>, 2> PronounsFem{
+    {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
 
 namespace {
 
-bool IsBareMood(const std::string& Mood) { return Mood == "infinitive" || Mood == "participle"; }
+bool IsBareMood(const std::string& Mood)
+{
+    return Mood == "infinitive" || Mood == "participle";
+}
 
 bool EndsInEr(const std::string& Infinitive)
 {
@@ -71,13 +76,18 @@ std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, c
 // imperative: detén, compón (the bare models have ten, pon).
 void AccentPrefixedImperative(std::string& ModelForm, const std::string& ModelInfinitive)
 {
-    if (ModelInfinitive == "tener") ReplaceFirst(ModelForm, "ten", "tén");
-    else if (ModelInfinitive == "poner") ReplaceFirst(ModelForm, "pon", "pón");
+    if (ModelInfinitive == "tener")
+        ReplaceFirst(ModelForm, "ten", "tén");
+    else if (ModelInfinitive == "poner")
+        ReplaceFirst(ModelForm, "pon", "pón");
 }
 
-}  // namespace
+} // namespace
 
-int NumberIndex(const std::string& Number) { return Number == "singular" ? 1 : 2; }
+int NumberIndex(const std::string& Number)
+{
+    return Number == "singular" ? 1 : 2;
+}
 
 int PersonIndex(const std::string& Person)
 {
@@ -135,8 +145,10 @@ std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::str
             break;
         case 'i':
             if (utf8::EndsWith(Verb.Infinitive, "cer")) {
-                if (Verb.Infinitive == "deshacer") ReplaceFirst(F, "h", "desh");
-                else if (Verb.Infinitive == "satisfacer") ReplaceFirst(F, "h", "satisf");
+                if (Verb.Infinitive == "deshacer")
+                    ReplaceFirst(F, "h", "desh");
+                else if (Verb.Infinitive == "satisfacer")
+                    ReplaceFirst(F, "h", "satisf");
             } else {
                 const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
                 if (PrefixLength > 0) {
@@ -165,8 +177,10 @@ std::string SubjectPronoun(const std::string& Gender, const std::string& Number,
     const auto& Table = Gender == "masculine" ? PronounsMasc : PronounsFem;
     std::string Pronoun = Table[N - 1][P - 1];
     if (Mood == "imperative") {
-        if (Pronoun == "él" || Pronoun == "ella") Pronoun = "usted";
-        else if (Pronoun == "ellos" || Pronoun == "ellas") Pronoun = "ustedes";
+        if (Pronoun == "él" || Pronoun == "ella")
+            Pronoun = "usted";
+        else if (Pronoun == "ellos" || Pronoun == "ellas")
+            Pronoun = "ustedes";
     }
     return Pronoun;
 }

@@ -16,18 +16,18 @@ struct TVerb {
 };
 using TVerbs = std::array<TVerb, 100>;
 
-extern const TVerb NoVerb;  // empty texts, class letter '?'
+extern const TVerb NoVerb; // empty texts, class letter '?'
 
 using TTenses = std::array<std::array<std::string, 5>, 5>;
 
 extern const std::array<std::string, 5> Moods;
 extern const std::array<int, 5> TenseCounts;
-extern const TTenses Tenses;  // [mood][tense]; cells past a mood's count are empty
+extern const TTenses Tenses; // [mood][tense]; cells past a mood's count are empty
 extern const std::array<std::string, 2> Forms;
 extern const std::array<std::string, 2> Numbers;
 extern const std::array<std::string, 3> Persons;
 extern const std::array<std::string, 2> Genders;
-extern const std::array<std::array<std::string, 3>, 2> PronounsMasc;  // [number][person]
+extern const std::array<std::array<std::string, 3>, 2> PronounsMasc; // [number][person]
 extern const std::array<std::array<std::string, 3>, 2> PronounsFem;
 
 // 1 for "singular", 2 for any other word.
@@ -47,8 +47,8 @@ std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::str
                        const std::string& Person, const TIniFile& ModelFile);
 
 // The subject pronoun; in the imperative the third persons become usted/ustedes.
-std::string SubjectPronoun(const std::string& Gender, const std::string& Number,
-                           const std::string& Person, const std::string& Mood);
+std::string SubjectPronoun(const std::string& Gender, const std::string& Number, const std::string& Person,
+                           const std::string& Mood);
 
 // The complete form in markup: the pronoun and a blank in front of the bare
 // form for the indicative, the subjunctive, and the imperative when

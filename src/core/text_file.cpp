@@ -13,7 +13,7 @@ namespace {
     throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + Reason + ".");
 }
 
-}  // namespace
+} // namespace
 
 std::string ReadWholeFile(const std::string& FileName, bool& Exists)
 {
@@ -32,7 +32,8 @@ std::string ReadWholeFile(const std::string& FileName, bool& Exists)
     std::string Text;
     char Buffer[65536];
     std::size_t Got;
-    while ((Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0) Text.append(Buffer, Got);
+    while ((Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0)
+        Text.append(Buffer, Got);
     const bool Failed = std::ferror(File) != 0;
     const int Error = errno;
     std::fclose(File);

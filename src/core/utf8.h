@@ -34,4 +34,4 @@ std::string Trim(const std::string& S);
 // True when S ends with the last Length(Suffix) characters equal to Suffix.
 bool EndsWith(const std::string& S, const std::string& Suffix);
 
-}  // namespace utf8
+} // namespace utf8

@@ -26,34 +26,44 @@ void PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, const TForm
                                                  O.Gender, O.UseImpPron, *ModelFile);
         std::string Cell = Composed;
         ApplySeparation(Cell, O.ConjSep, O.ConjSep2);
-        const TColor Colour = IrregularityColour(Verb, Composed, O.ConjColorIrreg, O.ConjColorSame, O.ConjSep2);
+        const TColor Colour =
+            IrregularityColour(Verb, Composed, O.ConjColorIrreg, O.ConjColorSame, O.ConjSep2);
         char ColourText[16];
         std::snprintf(ColourText, sizeof ColourText, "0x%08X", Colour);
         const std::string Class = Verb.ClassLetter ? std::string(1, Verb.ClassLetter) : std::string();
-        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood << '\t'
-                  << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t' << O.Gender << '\t'
-                  << Composed << '\t' << StripMarkup(Composed) << '\t' << Cell << '\t' << ColourText << '\n';
+        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood
+                  << '\t' << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t'
+                  << O.Gender << '\t' << Composed << '\t' << StripMarkup(Composed) << '\t' << Cell << '\t'
+                  << ColourText << '\n';
     }
 }
 
-}  // namespace
+} // namespace
 
 int RunFormsCommand(const std::vector<std::string>& Args)
 {
     TFormsOptions O;
     std::vector<std::string> Names;
     for (const std::string& A : Args) {
-        if (A == "--negative") O.Form = "negative";
-        else if (A == "--feminine") O.Gender = "feminine";
-        else if (A == "--imp-pron") O.UseImpPron = true;
-        else if (A == "--no-sep") O.ConjSep = false;
-        else if (A == "--no-sep2") O.ConjSep2 = false;
-        else if (A == "--no-color") O.ConjColorIrreg = false;
-        else if (A == "--same-color") O.ConjColorSame = true;
+        if (A == "--negative")
+            O.Form = "negative";
+        else if (A == "--feminine")
+            O.Gender = "feminine";
+        else if (A == "--imp-pron")
+            O.UseImpPron = true;
+        else if (A == "--no-sep")
+            O.ConjSep = false;
+        else if (A == "--no-sep2")
+            O.ConjSep2 = false;
+        else if (A == "--no-color")
+            O.ConjColorIrreg = false;
+        else if (A == "--same-color")
+            O.ConjColorSame = true;
         else if (A.rfind("--", 0) == 0) {
             std::cerr << "quellar-data: unknown option " << A << '\n';
             return 2;
-        } else Names.push_back(A);
+        } else
+            Names.push_back(A);
     }
 
     TVerbs Verbs;
@@ -73,6 +83,7 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         }
         Chosen.push_back(Verb);
     }
-    for (const TVerb& Verb : Chosen) PrintVerb(Verb, Verbs, NumVerbs, O);
+    for (const TVerb& Verb : Chosen)
+        PrintVerb(Verb, Verbs, NumVerbs, O);
     return 0;
 }

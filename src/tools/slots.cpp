@@ -13,7 +13,8 @@ std::vector<TSlot> AllSlots()
                 continue;
             }
             for (const std::string& Number : Numbers)
-                for (const std::string& Person : Persons) Slots.push_back({Moods[M], Tense, Number, Person});
+                for (const std::string& Person : Persons)
+                    Slots.push_back({Moods[M], Tense, Number, Person});
         }
     }
     return Slots;
