@@ -194,17 +194,15 @@ void CheckModelFile(const std::string& Model, char ClassLetter, TProblems& P)
         }
     }
 
+    std::set<std::string> MissingSections;
     for (const TExpectedSlot& S : Expected) {
         const auto Id = std::make_pair(S.Section, Lower(S.Key));
         if (KeyLine.count(Id) || (S.Section == "imperative" && S.Key == "P11")) continue;
         const auto Head = SectionLine.find(S.Section);
-        if (Head == SectionLine.end()) {
+        if (Head != SectionLine.end())
+            P.Add(Shown, Head->second, "[" + S.Section + "] " + S.Key + " is missing");
+        else if (MissingSections.insert(S.Section).second)
             P.Add(Shown, 1, "section [" + S.Section + "] is missing");
-            Sections.erase(S.Section); // report a missing section once
-            SectionLine[S.Section] = 1;
-            continue;
-        }
-        P.Add(Shown, Head->second, "[" + S.Section + "] " + S.Key + " is missing");
     }
 }
 
@@ -361,7 +359,8 @@ int RunCheckCommand(const std::vector<std::string>& Args)
     for (const auto& [Model, Class] : Models)
         CheckModelFile(Model, Class, P);
     for (int I = 0; I < NumVerbs; ++I)
-        if (KnownClasses.count(Verbs[I].ClassLetter)) CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, P);
+        if (KnownClasses.count(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
+            CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, P);
 
     if (P.Count() > 0) {
         std::cout << P.Count() << " problem(s) found\n";
