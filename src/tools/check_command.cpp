@@ -9,7 +9,7 @@
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
-#include "slots.h"
+#include "qlr_slots.h"
 #include "text_file.h"
 #include "utf8.h"
 

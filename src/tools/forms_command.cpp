@@ -6,7 +6,7 @@
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
-#include "slots.h"
+#include "qlr_slots.h"
 
 namespace {
 

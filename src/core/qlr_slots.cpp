@@ -1,4 +1,4 @@
-#include "slots.h"
+#include "qlr_slots.h"
 
 #include "qlr_verbs.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Every slot of a verb's table, in the order the table window fills it.
+// Every slot of a verb (51 in all), in the order the conjugation table fills them.
 
 #include <string>
 #include <vector>

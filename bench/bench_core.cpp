@@ -1,0 +1,125 @@
+// Figures of the conjugation core: composing forms, reading the verb list and
+// model form files, and a whole pass over the shipped data.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "qlr_main_data.h"
+#include "qlr_slots.h"
+
+namespace {
+
+struct TInFolder {
+    explicit TInFolder(const std::filesystem::path& Folder) : Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(Folder);
+    }
+    ~TInFolder() { std::filesystem::current_path(Previous); }
+    std::filesystem::path Previous;
+};
+
+struct TShipped {
+    TShipped()
+    {
+        TInFolder In(QUELLAR_DATA_DIR);
+        LoadVerbList(Verbs, NumVerbs);
+    }
+    TVerbs Verbs;
+    int NumVerbs = 0;
+};
+
+const TShipped& Shipped()
+{
+    static const TShipped Data;
+    return Data;
+}
+
+void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TShipped& D = Shipped();
+    const TVerb Verb = FindVerb(Infinitive, D.Verbs, D.NumVerbs);
+    const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
+    OpenModelFile(Model);
+    const std::vector<TSlot> Slots = AllSlots();
+    for (auto _ : State) {
+        for (const TSlot& S : Slots) {
+            if (Bare)
+                benchmark::DoNotOptimize(
+                    DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, *ModelFile));
+            else
+                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person,
+                                                     "feminine", true, *ModelFile));
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
+}
+
+void BM_DeriveForm_AllSlots(benchmark::State& State) { ComposeAllSlots(State, "entender", true); }
+void BM_ComposeForm_AllSlots(benchmark::State& State) { ComposeAllSlots(State, "entender", false); }
+void BM_ComposeForm_AllSlotsPrefixed(benchmark::State& State) { ComposeAllSlots(State, "detener", false); }
+
+void BM_LoadVerbList(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    for (auto _ : State) {
+        LoadVerbList(Verbs, NumVerbs);
+        benchmark::DoNotOptimize(NumVerbs);
+    }
+}
+
+void BM_OpenModelFile_Cold(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TVerb Model{"tener", "", 'I'};
+    for (auto _ : State) {
+        ClearModelFileCache();
+        OpenModelFile(Model);
+        benchmark::DoNotOptimize(ModelFile.get());
+    }
+}
+
+void BM_OpenModelFile_Cached(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TVerb Model{"tener", "", 'I'};
+    OpenModelFile(Model);
+    for (auto _ : State) {
+        OpenModelFile(Model);
+        benchmark::DoNotOptimize(ModelFile.get());
+    }
+}
+
+// All 100 verbs x 51 slots, each model file opened once per run of its verbs.
+void BM_AllVerbsAllSlots(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TShipped& D = Shipped();
+    const std::vector<TSlot> Slots = AllSlots();
+    for (auto _ : State) {
+        ClearModelFileCache();
+        for (int I = 0; I < D.NumVerbs; ++I) {
+            const TVerb& Verb = D.Verbs[I];
+            const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
+            OpenModelFile(Model);
+            for (const TSlot& S : Slots)
+                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number, S.Person,
+                                                     "masculine", false, *ModelFile));
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_DeriveForm_AllSlots);
+BENCHMARK(BM_ComposeForm_AllSlots);
+BENCHMARK(BM_ComposeForm_AllSlotsPrefixed);
+BENCHMARK(BM_LoadVerbList);
+BENCHMARK(BM_OpenModelFile_Cold);
+BENCHMARK(BM_OpenModelFile_Cached);
+BENCHMARK(BM_AllVerbsAllSlots)->Unit(benchmark::kMillisecond);
