@@ -1,0 +1,502 @@
+// The conjugation table window: its form, the titles, the cells and their
+// colours, the buttons and the fill at every activation.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <filesystem>
+
+#include "fake_prompts.h"
+#include "qlr_conj.h"
+#include "qlr_conj_render.h"
+#include "qlr_main_data.h"
+
+namespace {
+
+const TVerb Vender{"vender", "", 'R'};
+const TVerb Comer{"comer", "", 'R'};
+const TVerb Tener{"tener", "", 'I'};
+const TVerb Soler{"soler", "", 'S'};
+
+QColor Rgb(TColor Colour)
+{
+    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+}
+
+// Runs in the fixture's data directory with no model form file cached.
+class ConjWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Previous = std::filesystem::current_path();
+        std::filesystem::current_path(QUELLAR_FIXTURES_DIR "/ui_conj");
+        ClearModelFileCache();
+    }
+    void TearDown() override
+    {
+        ClearModelFileCache();
+        std::filesystem::current_path(Previous);
+    }
+
+    QLineEdit* Cell(const char* Name) const { return Window.findChild<QLineEdit*>(Name); }
+    QString CellText(const char* Name) const { return Cell(Name)->text(); }
+    QColor CellColour(const char* Name) const { return Colour(Cell(Name)); }
+    static QColor Colour(const QWidget* W) { return W->palette().color(QPalette::Active, QPalette::Text); }
+    QColor DefaultColour() const { return Colour(&Window); }
+    QString Title() const { return Window.findChild<QLabel*>("stTitle")->text(); }
+    QPushButton* Button(const char* Name) const { return Window.findChild<QPushButton*>(Name); }
+    void Click(const char* Name) { QTest::mouseClick(Button(Name), Qt::LeftButton); }
+    bool Bold(const char* Name) const { return Button(Name)->font().bold(); }
+
+    // Shows the window and makes it the active one, which fills it.
+    void Activate()
+    {
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    }
+    // Another window takes the activation, as the main window would.
+    void Deactivate()
+    {
+        Other.show();
+        Other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    }
+    void Request(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options = {})
+    {
+        OpenModelFile(ModelVerb);
+        Window.SetTable(Verb, ModelVerb, Options);
+    }
+
+    std::filesystem::path Previous;
+    TScopedFakePrompts Prompts;
+    TfConj Window;
+    QWidget Other;
+};
+
+// ---------------------------------------------------------------- the form
+
+TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
+{
+    EXPECT_EQ(fConj, &Window);
+    EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(Window.size(), QSize(1492, 760));
+    EXPECT_TRUE(Window.isWindow());
+    EXPECT_FALSE(Window.isVisible());
+    const Qt::WindowFlags Flags = Window.windowFlags();
+    EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Window.font().pixelSize(), 18);
+    EXPECT_EQ(Title(), "Conjugation.");
+    QLabel* St = Window.findChild<QLabel*>("stTitle");
+    EXPECT_EQ(St->geometry(), QRect(54, 16, 1385, 29));
+    EXPECT_TRUE(St->font().bold());
+    EXPECT_EQ(St->font().pixelSize(), 17);
+    EXPECT_TRUE(St->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(ConjWindow, LabelsCarryTheirTextsPositionsAndFonts)
+{
+    struct TRow {
+        const char* Name;
+        const char* Text;
+        QPoint Pos;
+        bool Bold;
+        bool Underline;
+    };
+    const TRow Rows[] = {
+        {"laInfinitve", "Infinitve", {16, 64}, false, false},
+        {"laGerund", "Gerund", {320, 64}, false, false},
+        {"laPastParticiple", "Past participle", {616, 64}, false, false},
+        {"Label5", "Indicative", {16, 144}, false, true},
+        {"laIndPres", "Present", {16, 176}, false, false},
+        {"laIndImpf", "Imperfect", {320, 176}, false, false},
+        {"laIndPret", "Preterite", {616, 176}, false, false},
+        {"laIndFut", "Future", {912, 176}, false, false},
+        {"laIndCond", "Conditional", {1208, 176}, false, false},
+        {"Label6", "Subjunctive", {16, 456}, false, true},
+        {"laSubjPres", "Present", {16, 488}, false, false},
+        {"laSubjImpf", "Imperfect", {320, 488}, false, false},
+        {"laImperative", "Imperative", {616, 456}, false, true},
+        {"laImpPres", "Present", {616, 488}, false, false},
+        {"Label2", "Choose the form", {990, 488}, true, false},
+        {"Label3", "Choose the gender", {1279, 488}, true, false},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        QLabel* L = Window.findChild<QLabel*>(Row.Name);
+        ASSERT_NE(L, nullptr);
+        EXPECT_EQ(L->text(), Row.Text);
+        EXPECT_EQ(L->pos(), Row.Pos);
+        EXPECT_EQ(L->font().pixelSize(), 15);
+        EXPECT_EQ(L->font().bold(), Row.Bold);
+        EXPECT_EQ(L->font().underline(), Row.Underline);
+    }
+}
+
+TEST_F(ConjWindow, ButtonsSitWhereTheFormPutsThemWithAffirmativeAndMasculineBold)
+{
+    struct TRow {
+        const char* Name;
+        const char* Text;
+        QRect Geometry;
+        bool Bold;
+    };
+    const TRow Rows[] = {
+        {"btAffirmative", "Affirmative", {977, 520, 142, 28}, true},
+        {"btNegative", "Negative", {977, 560, 142, 28}, false},
+        {"btMasculine", "Masculine", {1273, 520, 142, 28}, true},
+        {"btFeminine", "Feminine", {1273, 560, 142, 28}, false},
+        {"btClose", "Close", {1386, 720, 94, 28}, false},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        ASSERT_NE(Button(Row.Name), nullptr);
+        EXPECT_EQ(Button(Row.Name)->text(), Row.Text);
+        EXPECT_EQ(Button(Row.Name)->geometry(), Row.Geometry);
+        EXPECT_EQ(Bold(Row.Name), Row.Bold);
+    }
+}
+
+TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
+{
+    const QList<QLineEdit*> Cells = Window.findChildren<QLineEdit*>();
+    ASSERT_EQ(Cells.size(), 51);
+    QSet<QString> AccessibleNames;
+    for (QLineEdit* C : Cells) {
+        SCOPED_TRACE(C->objectName().toStdString());
+        EXPECT_EQ(C->size(), QSize(272, 28));
+        EXPECT_EQ(C->font().pixelSize(), 15);
+        EXPECT_TRUE(C->isReadOnly());
+        EXPECT_EQ(C->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(C->text().isEmpty());
+        EXPECT_EQ(C->isEnabled(), C->objectName() != "edImperative11");
+        EXPECT_FALSE(C->accessibleName().isEmpty());
+        AccessibleNames.insert(C->accessibleName());
+    }
+    EXPECT_EQ(AccessibleNames.size(), 51);
+}
+
+TEST_F(ConjWindow, CellsStandAtTheirColumnsAndRowsAndNameTheirSlot)
+{
+    struct TRow {
+        const char* Name;
+        QPoint Pos;
+        const char* Accessible;
+    };
+    const TRow Rows[] = {
+        {"edInfinitive", {16, 96}, "infinitive"},
+        {"edGerund", {320, 96}, "gerund"},
+        {"edParticiple", {616, 96}, "past participle"},
+        {"edIndPres11", {16, 208}, "indicative present, 1st person singular"},
+        {"edIndPres23", {16, 408}, "indicative present, 3rd person plural"},
+        {"edIndImpf12", {320, 248}, "indicative imperfect, 2nd person singular"},
+        {"edIndPret21", {616, 328}, "indicative preterite, 1st person plural"},
+        {"edIndFut13", {912, 288}, "indicative future, 3rd person singular"},
+        {"edIndCond22", {1208, 368}, "indicative conditional, 2nd person plural"},
+        {"edSubjPres11", {16, 520}, "subjunctive present, 1st person singular"},
+        {"edSubjImpf23", {320, 720}, "subjunctive imperfect, 3rd person plural"},
+        {"edImperative11", {616, 520}, "imperative, 1st person singular"},
+        {"edImperative12", {616, 560}, "imperative, 2nd person singular"},
+        {"edImperative23", {616, 720}, "imperative, 3rd person plural"},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        ASSERT_NE(Cell(Row.Name), nullptr);
+        EXPECT_EQ(Cell(Row.Name)->pos(), Row.Pos);
+        EXPECT_EQ(Cell(Row.Name)->accessibleName(), Row.Accessible);
+    }
+}
+
+// ---------------------------------------------------------------- titles and cells
+
+TEST_F(ConjWindow, TitleFollowsFormAndGenderInAllFourCombinations)
+{
+    Request(Comer, Vender);
+    Activate();
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
+    Click("btNegative");
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
+    Click("btFeminine");
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form; feminine).");
+    Click("btAffirmative");
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (feminine).");
+    Click("btMasculine");
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
+}
+
+TEST_F(ConjWindow, WholeTableOfARegularVerbInEveryCombination)
+{
+    struct TRow {
+        const char* Form;   // the button pressed for the form
+        const char* Gender; // and for the gender
+        const char* Name;
+        const char* Text;
+    };
+    const TRow Rows[] = {
+        {"btAffirmative", "btMasculine", "edInfinitive", "com-er"},
+        {"btAffirmative", "btMasculine", "edGerund", "com-iendo"},
+        {"btAffirmative", "btMasculine", "edParticiple", "com-ido"},
+        {"btAffirmative", "btMasculine", "edIndPres11", "yo com-o"},
+        {"btAffirmative", "btMasculine", "edIndPres13", "él com-e"},
+        {"btAffirmative", "btMasculine", "edIndImpf23", "ellos com-ían"},
+        {"btAffirmative", "btMasculine", "edIndPret13", "él com-ió"},
+        {"btAffirmative", "btMasculine", "edIndFut21", "nosotros com-eremos"},
+        {"btAffirmative", "btMasculine", "edIndCond22", "vosotros com-eríais"},
+        {"btAffirmative", "btMasculine", "edSubjPres12", "tú com-as"},
+        {"btAffirmative", "btMasculine", "edSubjImpf21", "nosotros com-iéramos"},
+        {"btAffirmative", "btMasculine", "edImperative12", "com-e"},
+        {"btAffirmative", "btMasculine", "edImperative22", "com-ed"},
+        {"btAffirmative", "btMasculine", "edImperative23", "com-an"},
+        {"btNegative", "btMasculine", "edInfinitive", "no com-er"},
+        {"btNegative", "btMasculine", "edParticiple", "no com-ido"},
+        {"btNegative", "btMasculine", "edIndPres11", "yo no com-o"},
+        {"btNegative", "btMasculine", "edSubjImpf23", "ellos no com-ieran"},
+        {"btNegative", "btMasculine", "edImperative12", "no com-as"},
+        {"btNegative", "btMasculine", "edImperative22", "no com-áis"},
+        {"btAffirmative", "btFeminine", "edGerund", "com-iendo"},
+        {"btAffirmative", "btFeminine", "edIndPres13", "ella com-e"},
+        {"btAffirmative", "btFeminine", "edIndPret21", "nosotras com-imos"},
+        {"btAffirmative", "btFeminine", "edSubjPres23", "ellas com-an"},
+        {"btAffirmative", "btFeminine", "edImperative13", "com-a"},
+        {"btNegative", "btFeminine", "edInfinitive", "no com-er"},
+        {"btNegative", "btFeminine", "edGerund", "no com-iendo"},
+        {"btNegative", "btFeminine", "edIndFut22", "vosotras no com-eréis"},
+        {"btNegative", "btFeminine", "edIndCond23", "ellas no com-erían"},
+        {"btNegative", "btFeminine", "edImperative22", "no com-áis"},
+    };
+    Request(Comer, Vender);
+    Activate();
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(std::string(Row.Form) + " " + Row.Gender + " " + Row.Name);
+        Click(Row.Form);
+        Click(Row.Gender);
+        EXPECT_EQ(CellText(Row.Name), QString::fromUtf8(Row.Text));
+        EXPECT_EQ(CellColour(Row.Name), DefaultColour());
+        EXPECT_TRUE(CellText("edImperative11").isEmpty());
+        EXPECT_FALSE(Cell("edImperative11")->isEnabled());
+        // Every other cell is written at every fill.
+        for (QLineEdit* C : Window.findChildren<QLineEdit*>()) {
+            if (C->objectName() == "edImperative11") continue;
+            EXPECT_FALSE(C->text().isEmpty()) << C->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ConjWindow, ImperativeTakesPronounsOfFormalAddressWhenAsked)
+{
+    TConjOptions Options;
+    Options.UseImpPron = true;
+    Request(Comer, Vender, Options);
+    Activate();
+    EXPECT_EQ(CellText("edImperative12"), QString::fromUtf8("tú com-e"));
+    EXPECT_EQ(CellText("edImperative13"), "usted com-a");
+    EXPECT_EQ(CellText("edImperative23"), "ustedes com-an");
+    Click("btFeminine");
+    Click("btNegative");
+    EXPECT_EQ(CellText("edImperative21"), "nosotras no com-amos");
+    EXPECT_EQ(CellText("edImperative23"), "ustedes no com-an");
+    EXPECT_TRUE(CellText("edImperative11").isEmpty());
+}
+
+TEST_F(ConjWindow, IrregularVerbCellsShowSeparationAndColourByTheirMarks)
+{
+    struct TRow {
+        const char* Name;
+        const char* Text;
+        TColor Colour;
+    };
+    const TRow Rows[] = {
+        {"edInfinitive", "ten-er", clDefault},
+        {"edIndPres11", "yo ten-g-o", clDeepPink}, // "#" while both separations show
+        {"edIndPres12", "tú t-ien-es", clOrange},  // "*"
+        {"edIndPres21", "nosotros ten-emos", clDefault},
+        {"edIndPret13", "él tuv-o", clRed},   // "$"
+        {"edIndFut11", "yo tendr-é", clBlue}, // "+"
+        {"edImperative12", "ten", clRed},     // empty suffix: no trailing hyphen
+        {"edImperative13", "ten-g-a", clDeepPink},
+    };
+    Request(Tener, Tener);
+    Activate();
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(CellText(Row.Name), QString::fromUtf8(Row.Text));
+        EXPECT_EQ(CellColour(Row.Name), Row.Colour == clDefault ? DefaultColour() : Rgb(Row.Colour));
+    }
+}
+
+TEST_F(ConjWindow, DisplayOptionsOfTheRequestDecideTextAndColour)
+{
+    struct TRow {
+        const char* Case;
+        TConjOptions Options;
+        const char* Name;
+        const char* Text;
+        TColor Colour;
+    };
+    const TRow Rows[] = {
+        {"suffix only", {false, true, false, true, false}, "edIndPres11", "yo teng-o", clOrange},
+        {"suffix only", {false, true, false, true, false}, "edIndPres12", "tú tien-es", clOrange},
+        {"no separation", {false, false, true, true, false}, "edIndPres11", "yo tengo", clDeepPink},
+        {"no separation", {false, false, false, true, false}, "edIndPret23", "ellos tuvieron", clRed},
+        {"no colours", {false, true, true, false, false}, "edIndPres11", "yo ten-g-o", clDefault},
+        {"no colours", {false, true, true, false, true}, "edIndFut11", "yo tendr-é", clDefault},
+        {"one colour", {false, true, true, true, true}, "edIndPres11", "yo ten-g-o", clRed},
+        {"one colour", {false, true, true, true, true}, "edIndFut11", "yo tendr-é", clRed},
+        {"one colour", {false, true, true, true, true}, "edIndImpf11", "yo ten-ía", clDefault},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(std::string(Row.Case) + " " + Row.Name);
+        Request(Tener, Tener, Row.Options);
+        Activate();
+        Click("btAffirmative");
+        EXPECT_EQ(CellText(Row.Name), QString::fromUtf8(Row.Text));
+        EXPECT_EQ(CellColour(Row.Name), Row.Colour == clDefault ? DefaultColour() : Rgb(Row.Colour));
+    }
+}
+
+TEST_F(ConjWindow, SemiIrregularVerbColoursOnlyPlusAndShowsMissingFormsAsHyphens)
+{
+    Request(Soler, Soler);
+    Activate();
+    EXPECT_EQ(CellText("edIndPres11"), "yo s-uel-o");
+    EXPECT_EQ(CellColour("edIndPres11"), Rgb(clBlue));
+    EXPECT_EQ(CellColour("edIndPres23"), Rgb(clBlue));      // "$" and "+": only "+" counts
+    EXPECT_EQ(CellColour("edSubjPres13"), DefaultColour()); // "*" alone
+    EXPECT_EQ(CellText("edIndFut11"), "----");
+    EXPECT_EQ(CellColour("edIndFut11"), DefaultColour());
+    EXPECT_EQ(CellText("edImperative12"), "----");
+    EXPECT_TRUE(CellText("edImperative11").isEmpty());
+}
+
+TEST_F(ConjWindow, NoColourLingersFromAnEarlierVerb)
+{
+    Request(Tener, Tener);
+    Activate();
+    ASSERT_EQ(CellColour("edIndPret11"), Rgb(clRed));
+    Deactivate();
+    Request(Comer, Vender);
+    Activate();
+    for (QLineEdit* C : Window.findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(C->objectName().toStdString());
+        EXPECT_EQ(Colour(C), DefaultColour());
+    }
+    EXPECT_EQ(CellText("edIndPret11"), QString::fromUtf8("yo com-í"));
+}
+
+// ---------------------------------------------------------------- state and lifecycle
+
+TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
+{
+    Request(Comer, Vender);
+    Activate();
+    Click("btNegative");
+    Click("btFeminine");
+    ASSERT_FALSE(Bold("btAffirmative"));
+    ASSERT_TRUE(Bold("btFeminine"));
+    Deactivate();
+
+    Request(Tener, Tener);
+    EXPECT_EQ(Window.CurrentFormWord(), "affirmative");
+    EXPECT_EQ(Window.CurrentGenderWord(), "masculine");
+    EXPECT_TRUE(Bold("btAffirmative"));
+    EXPECT_FALSE(Bold("btNegative"));
+    EXPECT_TRUE(Bold("btMasculine"));
+    EXPECT_FALSE(Bold("btFeminine"));
+    // The open window still shows the old table until it is activated.
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form; feminine).");
+    Activate();
+    EXPECT_EQ(Title(), "Conjugation of the verb \"tener\".");
+    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+}
+
+TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
+{
+    Request(Comer, Vender);
+    Activate();
+    Click("btNegative");
+    EXPECT_FALSE(Bold("btAffirmative"));
+    EXPECT_TRUE(Bold("btNegative"));
+    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    Click("btFeminine");
+    EXPECT_FALSE(Bold("btMasculine"));
+    EXPECT_TRUE(Bold("btFeminine"));
+    EXPECT_EQ(Window.CurrentGenderWord(), "feminine");
+
+    Cell("edIndPres11")->setText("stale");
+    Click("btFeminine");
+    EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
+    EXPECT_TRUE(Bold("btFeminine"));
+    EXPECT_TRUE(Bold("btNegative"));
+}
+
+TEST_F(ConjWindow, EveryActivationRefillsFromTheWindowsOwnState)
+{
+    Request(Comer, Vender);
+    Activate();
+    Deactivate();
+    Cell("edIndPres11")->setText("stale");
+    Activate();
+    EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
+}
+
+TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
+{
+    Request(Comer, Vender);
+    Activate();
+    Deactivate();
+    // An exercise question for a verb of another model replaces the shared file.
+    OpenModelFile(Tener);
+    ASSERT_EQ(ModelFile->ReadString("indicative_present", "P11", ""), "ten-g--o#");
+    Activate();
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
+    EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
+    EXPECT_EQ(CellText("edIndPret23"), "ellos com-ieron");
+    // The buttons read the right file too.
+    OpenModelFile(Tener);
+    Click("btNegative");
+    EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
+}
+
+TEST_F(ConjWindow, OptionsAreCopiedAtTheRequest)
+{
+    TConjOptions Options;
+    Request(Tener, Tener, Options);
+    Options.ConjSep = false;
+    Options.ConjColorIrreg = false;
+    Activate();
+    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(CellColour("edIndPres11"), Rgb(clDeepPink));
+    EXPECT_TRUE(Window.CurrentOptions().ConjSep);
+}
+
+TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
+{
+    Request(Comer, Vender);
+    Activate();
+    Click("btNegative");
+    Click("btClose");
+    EXPECT_FALSE(Window.isVisible());
+    EXPECT_EQ(fConj, &Window);
+    EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
+    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    Activate();
+    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
+    EXPECT_TRUE(Prompts->Messages.empty());
+}
+
+TEST_F(ConjWindow, ActivationBeforeAnyRequestKeepsTheStartTitle)
+{
+    Activate();
+    EXPECT_EQ(Title(), "Conjugation.");
+    EXPECT_TRUE(CellText("edIndPres11").isEmpty());
+    EXPECT_TRUE(Prompts->Messages.empty());
+}
+
+} // namespace

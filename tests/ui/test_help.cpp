@@ -1,0 +1,143 @@
+// The help window and ShowHelpText: titles, the text loaded from the topic's
+// file, Close, and the error for a missing file.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <stdexcept>
+
+#include "fake_prompts.h"
+#include "qlr_app.h"
+#include "qlr_help.h"
+
+namespace {
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Previous = std::filesystem::current_path();
+        std::filesystem::current_path(QUELLAR_FIXTURES_DIR "/ui_conj");
+    }
+    void TearDown() override { std::filesystem::current_path(Previous); }
+
+    QString Title() const { return Window.findChild<QLabel*>("stTitle")->text(); }
+    QPlainTextEdit* Memo() const { return Window.findChild<QPlainTextEdit*>("memoHelp"); }
+    QString Text() const { return Memo()->toPlainText(); }
+
+    std::filesystem::path Previous;
+    TScopedFakePrompts Prompts;
+    TfHelp Window;
+};
+
+TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
+{
+    EXPECT_EQ(fHelp, &Window);
+    EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(Window.size(), QSize(1298, 710));
+    EXPECT_TRUE(Window.isWindow());
+    EXPECT_FALSE(Window.isVisible());
+    const Qt::WindowFlags Flags = Window.windowFlags();
+    EXPECT_TRUE(Flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(Flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Window.font().pixelSize(), 18);
+
+    QLabel* St = Window.findChild<QLabel*>("stTitle");
+    EXPECT_EQ(St->text(), "Spanish grammar: Verbs in -er.");
+    EXPECT_TRUE(St->font().bold());
+    EXPECT_EQ(St->font().pixelSize(), 20);
+
+    QPlainTextEdit* M = Memo();
+    EXPECT_TRUE(M->isReadOnly());
+    EXPECT_EQ(M->size(), QSize(1270, 584));
+    EXPECT_EQ(M->font().family(), "Consolas");
+    EXPECT_EQ(M->font().styleHint(), QFont::Monospace);
+    EXPECT_EQ(M->font().pixelSize(), 17);
+    EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(M->focusPolicy(), Qt::NoFocus);
+
+    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    ASSERT_NE(Close, nullptr);
+    EXPECT_EQ(Close->text(), "Close");
+    EXPECT_TRUE(Window.rect().contains(Close->geometry()));
+}
+
+TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
+{
+    struct TRow {
+        const char* Topic;
+        const char* Title;
+        const char* Text;
+    };
+    const TRow Rows[] = {
+        {"conj", "Spanish grammar: Conjugation of verbs in -er.",
+         "Verbos en -er\n\nPresente: como, comes, come\nPretérito: comí, comiste, comió"},
+        {"help", "\"Quellar\" application help.", "Quellar: ayuda\nEl botón «Question» pregunta."},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Topic);
+        ShowHelpText(Row.Topic);
+        EXPECT_TRUE(Window.isVisible());
+        EXPECT_EQ(Title(), Row.Title);
+        EXPECT_EQ(Text(), QString::fromUtf8(Row.Text));
+    }
+    Window.hide();
+}
+
+TEST_F(HelpWindow, HelpReplacesGrammarInTheSameWindow)
+{
+    ShowHelpText("conj");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    ShowHelpText("help");
+    EXPECT_TRUE(Window.isVisible());
+    EXPECT_EQ(Title(), "\"Quellar\" application help.");
+    EXPECT_FALSE(Text().contains("Verbos"));
+    EXPECT_TRUE(Text().startsWith("Quellar: ayuda"));
+    EXPECT_TRUE(Window.isActiveWindow());
+    Window.hide();
+}
+
+TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
+{
+    ShowHelpText("conj");
+    Window.hide();
+    try {
+        ShowHelpText("nothing");
+        FAIL() << "no error for a missing help file";
+    } catch (const std::runtime_error& E) {
+        EXPECT_NE(std::string(E.what()).find("nothing.txt"), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(Title(), "\"Quellar\" application help.");
+    EXPECT_TRUE(Text().isEmpty());
+    EXPECT_FALSE(Window.isVisible());
+}
+
+TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
+{
+    std::filesystem::current_path(QUELLAR_FIXTURES_DIR); // no help files here
+    Guard([] { ShowHelpText("help"); });
+    ASSERT_EQ(Prompts->Messages.size(), 1u);
+    EXPECT_EQ(Prompts->Messages[0].Kind, TMessageKind::Error);
+    EXPECT_NE(Prompts->Messages[0].Text.find("help.txt"), std::string::npos) << Prompts->Messages[0].Text;
+    EXPECT_FALSE(Window.isVisible());
+}
+
+TEST_F(HelpWindow, CloseHidesAndKeepsTitleAndText)
+{
+    ShowHelpText("conj");
+    QTest::mouseClick(Window.findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    EXPECT_FALSE(Window.isVisible());
+    EXPECT_EQ(fHelp, &Window);
+    EXPECT_EQ(Title(), "Spanish grammar: Conjugation of verbs in -er.");
+    EXPECT_TRUE(Text().startsWith("Verbos en -er"));
+}
+
+} // namespace
