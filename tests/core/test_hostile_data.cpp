@@ -1,0 +1,232 @@
+// Data files that are broken, huge or hostile: every read ends, nothing
+// crashes, and what the learner would otherwise puzzle over is an error that
+// names the file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "qlr_conj_render.h"
+#include "qlr_main_data.h"
+#include "qlr_slots.h"
+#include "utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs Attempt in a child process with the rights of an ordinary user, so that
+// a file of mode 000 is unreadable even when the tests run as root. The result
+// is Attempt's, or false when no ordinary user could be taken on.
+bool AsOrdinaryUser(bool (*Attempt)())
+{
+    if (::geteuid() != 0) return Attempt();
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(Attempt() ? 0 : 1);
+    }
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+}
+
+bool VerbListLoadThrows()
+{
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    try {
+        LoadVerbList(Verbs, NumVerbs);
+    } catch (const std::runtime_error& E) {
+        return std::string(E.what()).find("verbs.txt") != std::string::npos;
+    }
+    return false;
+}
+
+bool ModelFileOpenThrows()
+{
+    try {
+        OpenModelFile(TVerb{"vender", "", 'T'});
+    } catch (const std::runtime_error& E) {
+        return std::string(E.what()).find("vender.ini") != std::string::npos && ModelFile &&
+               ModelFile->ReadString("infinitive", "P00", "").empty();
+    }
+    return false;
+}
+
+class HostileData : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Previous = fs::current_path();
+        Folder = fs::temp_directory_path() / ("quellar-hostile-" + std::to_string(::getpid()));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "verbs");
+        fs::current_path(Folder);
+        ClearModelFileCache();
+    }
+    void TearDown() override
+    {
+        fs::current_path(Previous);
+        fs::permissions(Folder, fs::perms::all, fs::perm_options::add);
+        fs::remove_all(Folder);
+        ClearModelFileCache();
+    }
+    static void Write(const fs::path& Name, const std::string& Content)
+    {
+        std::ofstream(Name, std::ios::binary) << Content;
+    }
+    // Every slot of every listed verb, composed and rendered.
+    static void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
+    {
+        for (int I = 0; I < NumVerbs; ++I) {
+            const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verbs[I]);
+            OpenModelFile(Model);
+            for (const TSlot& S : AllSlots()) {
+                std::string Form = ComposeForm(Verbs[I], Model, S.Mood, S.Tense, "negative", S.Number,
+                                               S.Person, "feminine", true, *ModelFile);
+                const TColor Colour = IrregularityColour(Verbs[I], Form, true, false, true);
+                ApplySeparation(Form, true, false);
+                EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
+                            Colour == clDeepPink || Colour == clBlue);
+            }
+        }
+    }
+
+    fs::path Previous;
+    fs::path Folder;
+};
+
+TEST_F(HostileData, VerbListThatCannotBeReadThrowsNamingTheFileAndChangesNothing)
+{
+    TVerbs Verbs;
+    Verbs[0].Infinitive = "kept";
+    int NumVerbs = 7;
+    // Missing.
+    try {
+        LoadVerbList(Verbs, NumVerbs);
+        FAIL() << "a missing verbs.txt was read";
+    } catch (const std::runtime_error& E) {
+        EXPECT_NE(std::string(E.what()).find("verbs.txt"), std::string::npos) << E.what();
+    }
+    // A directory in its place.
+    fs::create_directory("verbs.txt");
+    try {
+        LoadVerbList(Verbs, NumVerbs);
+        FAIL() << "a directory was read as verbs.txt";
+    } catch (const std::runtime_error& E) {
+        EXPECT_NE(std::string(E.what()).find("verbs.txt"), std::string::npos);
+        EXPECT_NE(std::string(E.what()).find("directory"), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(NumVerbs, 7);
+    EXPECT_EQ(Verbs[0].Infinitive, "kept");
+}
+
+TEST_F(HostileData, UnreadableVerbListThrows)
+{
+    Write("verbs.txt", "comer          R to eat\n");
+    fs::permissions("verbs.txt", fs::perms::none);
+    EXPECT_TRUE(AsOrdinaryUser(VerbListLoadThrows));
+}
+
+TEST_F(HostileData, OddVerbListsAreReadToTheirEnd)
+{
+    struct TCase {
+        const char* Name;
+        std::string Content;
+        int ExpectedVerbs;
+    };
+    std::string Garbage;
+    for (int I = 0; I < 4096; ++I)
+        Garbage += static_cast<char>((I * 7919) & 0xFF);
+    std::string HundredThousand;
+    for (int I = 0; I < 100000; ++I)
+        HundredThousand += "comer          R to eat\n";
+    const TCase Cases[] = {
+        {"empty", "", 0},
+        {"binary garbage", Garbage, -1},
+        {"invalid UTF-8", "\xC3\x28\xFF\xFE\x80 comer      R \xE2\x82\n\xF0\x9F\x98\n", 2},
+        {"a 10 MB single line", std::string(10 * 1024 * 1024, 'a'), 1},
+        {"100,000 lines", HundredThousand, 100},
+        {"CR-only line ends", "comer          R to eat\rbeber          R to drink\r", 2},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Write("verbs.txt", C.Content);
+        TVerbs Verbs;
+        int NumVerbs = -1;
+        ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
+        if (C.ExpectedVerbs >= 0) {
+            EXPECT_EQ(NumVerbs, C.ExpectedVerbs);
+        }
+        EXPECT_GE(NumVerbs, 0);
+        EXPECT_LE(NumVerbs, 100);
+        for (int I = 0; I < NumVerbs; ++I)
+            EXPECT_LE(utf8::Length(Verbs[I].Infinitive), 15);
+        ComposeEverything(Verbs, NumVerbs);
+    }
+}
+
+TEST_F(HostileData, ModelFileThatIsADirectoryThrowsAndLeavesAnEmptyReader)
+{
+    fs::create_directory("verbs/vender.ini");
+    EXPECT_THROW(OpenModelFile(TVerb{"vender", "", 'T'}), std::runtime_error);
+    ASSERT_NE(ModelFile, nullptr);
+    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "");
+    // The next request tries again instead of trusting a half-made cache.
+    fs::remove("verbs/vender.ini");
+    Write("verbs/vender.ini", "[infinitive]\nP00=vend--er\n");
+    OpenModelFile(TVerb{"vender", "", 'T'});
+    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "vend--er");
+}
+
+TEST_F(HostileData, UnreadableModelFileThrows)
+{
+    Write("verbs/vender.ini", "[infinitive]\nP00=vend--er\n");
+    fs::permissions("verbs/vender.ini", fs::perms::none);
+    EXPECT_TRUE(AsOrdinaryUser(ModelFileOpenThrows));
+}
+
+TEST_F(HostileData, OddModelFilesStillGiveForms)
+{
+    Write("verbs.txt", "vender         T to sell\ncomer          R to eat\n");
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    LoadVerbList(Verbs, NumVerbs);
+    const TVerb Comer = Verbs[1];
+    const TVerb Vender = Verbs[0];
+    auto Present1 = [&] {
+        OpenModelFile(Vender);
+        return ComposeForm(Comer, Vender, "indicative", "present", "affirmative", "singular", "1st person",
+                           "masculine", false, *ModelFile);
+    };
+    struct TCase {
+        const char* Name;
+        std::string Content;
+        std::string Expected;
+    };
+    const std::string Huge(1024 * 1024, 'x');
+    const TCase Cases[] = {
+        {"missing", "", "yo "},
+        {"a 1 MB value", "[indicative_present]\nP11=vend--o" + Huge + "\n", "yo com--o" + Huge},
+        {"duplicate sections and keys",
+         "[indicative_present]\nP11=vend--o\n[INDICATIVE_PRESENT]\nP11=vend--x\np11=y\n", "yo com--o"},
+        {"a value in quotes", "[indicative_present]\nP11=\"vend--o\"\n", "yo com--o"},
+        {"a byte-order mark", "\xEF\xBB\xBF[indicative_present]\r\nP11=vend--o\r\n", "yo com--o"},
+        {"binary garbage", std::string("\0\xFF[\x80]\n=\n[indicative_present\nP11=vend--o", 39), "yo com--o"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ClearModelFileCache();
+        fs::remove("verbs/vender.ini");
+        if (std::string(C.Name) != "missing") Write("verbs/vender.ini", C.Content);
+        EXPECT_EQ(Present1(), C.Expected);
+        ComposeEverything(Verbs, NumVerbs);
+    }
+}
+
+} // namespace
