@@ -1,0 +1,63 @@
+#pragma once
+// Small helpers shared by the core tests: fixture paths and a scoped change
+// of the working directory.
+
+#include <filesystem>
+#include <string>
+
+namespace coretest {
+
+inline std::filesystem::path FixturePath(const std::string& Relative)
+{
+    return std::filesystem::path(QUELLAR_FIXTURES_DIR) / "core" / Relative;
+}
+
+// Changes the working directory for the lifetime of the object.
+class TWorkingDir {
+public:
+    explicit TWorkingDir(const std::filesystem::path& Dir) : FOld(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(Dir);
+    }
+    ~TWorkingDir() { std::filesystem::current_path(FOld); }
+    TWorkingDir(const TWorkingDir&) = delete;
+    TWorkingDir& operator=(const TWorkingDir&) = delete;
+
+private:
+    std::filesystem::path FOld;
+};
+
+// True when S is well-formed UTF-8 (no overlong forms, no surrogates).
+inline bool IsValidUtf8(const std::string& S)
+{
+    std::size_t I = 0;
+    while (I < S.size()) {
+        const unsigned char C = static_cast<unsigned char>(S[I]);
+        std::size_t N = 0;
+        unsigned Min = 0;
+        unsigned Cp = 0;
+        if (C < 0x80) {
+            ++I;
+            continue;
+        } else if (C >= 0xC2 && C <= 0xDF) {
+            N = 1, Min = 0x80, Cp = C & 0x1F;
+        } else if (C >= 0xE0 && C <= 0xEF) {
+            N = 2, Min = 0x800, Cp = C & 0x0F;
+        } else if (C >= 0xF0 && C <= 0xF4) {
+            N = 3, Min = 0x10000, Cp = C & 0x07;
+        } else {
+            return false;
+        }
+        if (I + N >= S.size()) return false;
+        for (std::size_t K = 1; K <= N; ++K) {
+            const unsigned char D = static_cast<unsigned char>(S[I + K]);
+            if ((D & 0xC0) != 0x80) return false;
+            Cp = (Cp << 6) | (D & 0x3F);
+        }
+        if (Cp < Min || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF)) return false;
+        I += N + 1;
+    }
+    return true;
+}
+
+}  // namespace coretest
