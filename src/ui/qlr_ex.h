@@ -1,0 +1,50 @@
+#pragma once
+// The exercise selection dialog: verb classes, moods, forms and genders. The
+// main window shows it modally and reads its eleven boxes once it has closed;
+// Cancel puts the boxes back as they were when the dialog opened.
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+
+namespace Ui {
+class TfSelectEx;
+}
+
+class TfSelectEx : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfSelectEx(QWidget* Parent = nullptr);
+    ~TfSelectEx() override;
+
+    Ui::TfSelectEx* Form() const { return ui.get(); }
+
+    // Sets the eleven boxes: the default set when All or Defaults, the
+    // optional set only when All.
+    void SetAllChoices(bool All, bool Defaults);
+
+    // Escape and the window manager's close do nothing: only Cancel and a
+    // valid OK close the dialog, so the boxes always hold an accepted choice.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private slots:
+    void btDefaultsClick();
+    void btAllClick();
+    void btNoneClick();
+    void btOKClick();
+    void btCancelClick();
+
+private:
+    void FormShow();
+
+    std::unique_ptr<Ui::TfSelectEx> ui;
+    std::array<QCheckBox*, 11> Boxes{}; // in the order cbRegular .. cbFem
+    std::array<bool, 11> SavedChoices{};
+};
+
+extern TfSelectEx* fSelectEx;
