@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "qlr_app.h"
 #include "qlr_conj_render.h"
@@ -179,6 +180,14 @@ void TfConj::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::ActivationChange && isActiveWindow()) Guard([this] { FormActivate(); });
+}
+
+void TfConj::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // Not every window manager activates a window it maps; a table that is
+    // shown must never stand empty until the learner clicks into it.
+    if (!Event->spontaneous()) Guard([this] { Refill(); });
 }
 
 void TfConj::FormActivate()

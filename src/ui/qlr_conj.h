@@ -11,6 +11,7 @@
 #include "qlr_verbs.h"
 
 class QLineEdit;
+class QShowEvent;
 
 namespace Ui {
 class TfConj;
@@ -49,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private slots:
     void btAffirmativeClick();

@@ -500,3 +500,13 @@ TEST_F(ConjWindow, ActivationBeforeAnyRequestKeepsTheStartTitle)
 }
 
 } // namespace
+
+TEST_F(ConjWindow, ShowingTheRequestedTableFillsItWithoutWaitingForActivation)
+{
+    // Some window managers map a window without activating it.
+    Request(Tener, Tener);
+    Window.show();
+    EXPECT_EQ(Title(), "Conjugation of the verb \"tener\".");
+    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+    Window.hide();
+}
