@@ -2,7 +2,7 @@
 
 # Packages the build and the tests need on a fresh Debian 12.
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev)
+    libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
 
 ensure_packages() {
     local missing=()
