@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "qlr_main_data.h"
+#include "qlr_main_exercise.h"
 #include "qlr_slots.h"
 
 namespace {
@@ -50,16 +51,25 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
                 benchmark::DoNotOptimize(
                     DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, *ModelFile));
             else
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person,
-                                                     "feminine", true, *ModelFile));
+                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number,
+                                                     S.Person, "feminine", true, *ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
 }
 
-void BM_DeriveForm_AllSlots(benchmark::State& State) { ComposeAllSlots(State, "entender", true); }
-void BM_ComposeForm_AllSlots(benchmark::State& State) { ComposeAllSlots(State, "entender", false); }
-void BM_ComposeForm_AllSlotsPrefixed(benchmark::State& State) { ComposeAllSlots(State, "detener", false); }
+void BM_DeriveForm_AllSlots(benchmark::State& State)
+{
+    ComposeAllSlots(State, "entender", true);
+}
+void BM_ComposeForm_AllSlots(benchmark::State& State)
+{
+    ComposeAllSlots(State, "entender", false);
+}
+void BM_ComposeForm_AllSlotsPrefixed(benchmark::State& State)
+{
+    ComposeAllSlots(State, "detener", false);
+}
 
 void BM_LoadVerbList(benchmark::State& State)
 {
@@ -107,14 +117,32 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
             const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
             OpenModelFile(Model);
             for (const TSlot& S : Slots)
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number, S.Person,
-                                                     "masculine", false, *ModelFile));
+                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number,
+                                                     S.Person, "masculine", false, *ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));
 }
 
-}  // namespace
+// One exercise question as "Question" makes it: draw a verb of any class, open
+// its model's file (a new one about every other draw), draw the slot, phrase
+// it and compose the expected answer. Every mood and both forms and genders.
+void BM_Question(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TShipped& D = Shipped();
+    SeedRandom(12345);
+    TVerb CurVerb;
+    std::string QuestionText;
+    std::string ExpectedAnswer;
+    for (auto _ : State) {
+        PickExerciseVerb(D.NumVerbs, D.Verbs, "er_all", true, true, true, true, true, true, true, true, false,
+                         TExDisplayOptions{}, CurVerb, QuestionText, ExpectedAnswer);
+        benchmark::DoNotOptimize(ExpectedAnswer);
+    }
+}
+
+} // namespace
 
 BENCHMARK(BM_DeriveForm_AllSlots);
 BENCHMARK(BM_ComposeForm_AllSlots);
@@ -122,4 +150,5 @@ BENCHMARK(BM_ComposeForm_AllSlotsPrefixed);
 BENCHMARK(BM_LoadVerbList);
 BENCHMARK(BM_OpenModelFile_Cold);
 BENCHMARK(BM_OpenModelFile_Cached);
+BENCHMARK(BM_Question);
 BENCHMARK(BM_AllVerbsAllSlots)->Unit(benchmark::kMillisecond);

@@ -2,24 +2,24 @@
 
 #include "text_file.h"
 
+#include <algorithm>
+
 namespace {
 
-std::string Lower(std::string S)
+char LowerAscii(char C)
 {
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-    return S;
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
 
-std::string TrimBlanks(const std::string& S)
+std::string_view TrimBlanks(std::string_view S)
 {
     const std::size_t Begin = S.find_first_not_of(" \t");
-    if (Begin == std::string::npos) return {};
+    if (Begin == std::string_view::npos) return {};
     const std::size_t End = S.find_last_not_of(" \t");
     return S.substr(Begin, End - Begin + 1);
 }
 
-std::string Unquote(const std::string& V)
+std::string_view Unquote(std::string_view V)
 {
     if (V.size() >= 2 && (V.front() == '"' || V.front() == '\'') && V.back() == V.front())
         return V.substr(1, V.size() - 2);
@@ -27,6 +27,17 @@ std::string Unquote(const std::string& V)
 }
 
 } // namespace
+
+bool TIniFile::TCaseLess::operator()(std::string_view A, std::string_view B) const
+{
+    const std::size_t N = std::min(A.size(), B.size());
+    for (std::size_t I = 0; I < N; ++I) {
+        const char X = LowerAscii(A[I]);
+        const char Y = LowerAscii(B[I]);
+        if (X != Y) return static_cast<unsigned char>(X) < static_cast<unsigned char>(Y);
+    }
+    return A.size() < B.size();
+}
 
 TIniFile::TIniFile(const std::string& FileName)
 {
@@ -42,39 +53,46 @@ TIniFile TIniFile::FromText(const std::string& Text)
     return Ini;
 }
 
-void TIniFile::Parse(const std::string& Text)
+void TIniFile::Parse(std::string_view Text)
 {
     // A byte-order mark written by an editor is not part of the first line.
-    const std::size_t Skip = Text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    const std::vector<std::string> Lines = SplitLines(Text.substr(Skip));
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
     std::string Section; // as written
-    std::map<std::string, std::string>* Current = nullptr;
+    TSection* Current = nullptr;
     int LineNo = 0;
-    for (const std::string& Raw : Lines) {
+    std::size_t Start = 0;
+    // CR LF, LF and CR each end a line; a last line needs no end.
+    while (Start < Text.size()) {
+        std::size_t End = Start;
+        while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
+            ++End;
+        const std::string_view Line = TrimBlanks(Text.substr(Start, End - Start));
+        Start = End + ((End + 1 < Text.size() && Text[End] == '\r' && Text[End + 1] == '\n') ? 2 : 1);
         ++LineNo;
-        const std::string Line = TrimBlanks(Raw);
         if (Line.empty() || Line[0] == ';' || Line[0] == '#') continue;
         if (Line[0] == '[') {
             const std::size_t Close = Line.find(']');
-            Section = TrimBlanks(Line.substr(1, Close == std::string::npos ? std::string::npos : Close - 1));
-            Current = &FValues[Lower(Section)];
+            Section =
+                std::string(TrimBlanks(Line.substr(1, Close == std::string_view::npos ? Close : Close - 1)));
+            Current = &FValues.try_emplace(Section).first->second;
             FSectionHeads.push_back({Section, LineNo});
             continue;
         }
         const std::size_t Eq = Line.find('=');
-        if (!Current || Eq == std::string::npos) continue;
-        const std::string Key = TrimBlanks(Line.substr(0, Eq));
-        const std::string Value = Unquote(TrimBlanks(Line.substr(Eq + 1)));
-        Current->emplace(Lower(Key), Value); // a repeated key keeps its first value
-        FEntries.push_back({Section, Key, Value, LineNo});
+        if (!Current || Eq == std::string_view::npos) continue;
+        const std::string_view Key = TrimBlanks(Line.substr(0, Eq));
+        const std::string_view Value = Unquote(TrimBlanks(Line.substr(Eq + 1)));
+        if (Current->find(Key) == Current->end()) // a repeated key keeps its first value
+            Current->emplace(std::string(Key), std::string(Value));
+        FEntries.push_back({Section, std::string(Key), std::string(Value), LineNo});
     }
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
                                  const std::string& Default) const
 {
-    const auto S = FValues.find(Lower(Section));
+    const auto S = FValues.find(Section);
     if (S == FValues.end()) return Default;
-    const auto K = S->second.find(Lower(Key));
+    const auto K = S->second.find(Key);
     return K == S->second.end() ? Default : K->second;
 }

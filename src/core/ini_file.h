@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TIniFile {
@@ -39,8 +40,16 @@ public:
     const std::vector<TSectionHead>& SectionHeads() const { return FSectionHeads; }
 
 private:
-    void Parse(const std::string& Text);
-    std::map<std::string, std::map<std::string, std::string>> FValues; // lower-case names
+    // Orders names without regard to ASCII letter case, and finds them from
+    // any text without building a lower-case copy.
+    struct TCaseLess {
+        using is_transparent = void;
+        bool operator()(std::string_view A, std::string_view B) const;
+    };
+    using TSection = std::map<std::string, std::string, TCaseLess>;
+
+    void Parse(std::string_view Text);
+    std::map<std::string, TSection, TCaseLess> FValues; // names as first written
     std::vector<TEntry> FEntries;
     std::vector<TSectionHead> FSectionHeads;
 };

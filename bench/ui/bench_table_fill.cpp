@@ -1,0 +1,89 @@
+// One fill of the conjugation table, repaint included, beside its floor: the
+// same 51 cells given the same texts and colours without any conjugation work.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <filesystem>
+#include <vector>
+
+#include "qlr_conj.h"
+#include "qlr_main_data.h"
+
+namespace {
+
+const TVerb Tener{"tener", "", 'I'};
+const char* const Forms[2] = {"affirmative", "negative"};
+
+struct TCellLook {
+    QLineEdit* Cell;
+    QString Text;
+    QPalette Palette;
+};
+
+// A shown table of "tener"; each iteration switches between the affirmative
+// and the negative table, so no fill repeats the texts already shown.
+struct TShownTable {
+    TShownTable()
+    {
+        std::filesystem::current_path(QUELLAR_DATA_DIR);
+        OpenModelFile(Tener);
+        Window.SetTable(Tener, Tener, Options);
+        Window.show();
+        QApplication::processEvents();
+    }
+    void Fill(int I)
+    {
+        OpenModelFile(Tener);
+        Window.FillConjTable(Tener, Tener, Forms[I & 1], "masculine", Options, *ModelFile);
+        Window.repaint();
+    }
+    TConjOptions Options;
+    TfConj Window;
+};
+
+void BM_TableFill(benchmark::State& State)
+{
+    TShownTable Table;
+    int I = 0;
+    for (auto _ : State)
+        Table.Fill(++I);
+}
+
+void BM_TableFillFloor(benchmark::State& State)
+{
+    TShownTable Table;
+    std::vector<TCellLook> Looks[2];
+    for (int F = 0; F < 2; ++F) {
+        Table.Fill(F);
+        for (QLineEdit* Cell : Table.Window.findChildren<QLineEdit*>())
+            Looks[F].push_back({Cell, Cell->text(), Cell->palette()});
+    }
+    int I = 0;
+    for (auto _ : State) {
+        for (const TCellLook& L : Looks[++I & 1]) {
+            L.Cell->setText(L.Text);
+            L.Cell->setPalette(L.Palette);
+        }
+        Table.Window.repaint();
+    }
+    State.counters["cells"] = static_cast<double>(Looks[0].size());
+}
+
+} // namespace
+
+BENCHMARK(BM_TableFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFillFloor)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

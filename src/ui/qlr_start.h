@@ -1,0 +1,18 @@
+#pragma once
+// The program's four windows, created once, in the order fQuellar, fConj,
+// fSelectEx, fHelp; each constructor sets its global reference.
+
+#include "qlr_conj.h"
+#include "qlr_ex.h"
+#include "qlr_help.h"
+#include "qlr_main.h"
+
+struct TWindows {
+    TWindows();
+
+    // Members are built in this order, which is the program's order.
+    TfQuellar Quellar;
+    TfConj Conj;
+    TfSelectEx SelectEx{&Quellar};
+    TfHelp Help;
+};
