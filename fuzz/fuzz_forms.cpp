@@ -1,0 +1,113 @@
+// Fuzzes the conjugation of a verb list against one model form file, both from
+// the input: the list, then a line "%%", then the model file. The first listed
+// verbs are composed in every slot with every form, gender and pronoun option
+// (repeats skipped after the first verb), and each form is rendered as a table
+// cell with every display option. No file is read.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "ini_file.h"
+#include "qlr_conj_render.h"
+#include "qlr_main_data.h"
+#include "qlr_slots.h"
+#include "qlr_verbs.h"
+
+namespace {
+
+const std::string Separator = "\n%%\n";
+
+bool EndsInEr(const std::string& S)
+{
+    return S.size() >= 2 && S.compare(S.size() - 2, 2, "er") == 0;
+}
+
+void CheckCell(const std::string& Composed, bool ConjSep, bool ConjSep2)
+{
+    std::string Cell = Composed;
+    ApplySeparation(Cell, ConjSep, ConjSep2);
+    if (Composed == "n/a") {
+        FUZZ_REQUIRE(Cell == "----");
+        return;
+    }
+    FUZZ_REQUIRE(Cell.size() <= Composed.size()); // marks are only taken away
+    if (!ConjSep) FUZZ_REQUIRE(Cell.find('-') == std::string::npos);
+}
+
+void CheckColours(const TVerb& Verb, const std::string& Composed)
+{
+    for (int Options = 0; Options < 8; ++Options) {
+        const bool Irreg = Options & 1, Same = Options & 2, Sep2 = Options & 4;
+        const TColor C = IrregularityColour(Verb, Composed, Irreg, Same, Sep2);
+        FUZZ_REQUIRE(C == clDefault || C == clRed || C == clOrange || C == clDeepPink || C == clBlue);
+        if (!Irreg || Composed == "n/a") FUZZ_REQUIRE(C == clDefault);
+        if (Same) FUZZ_REQUIRE(C == clDefault || C == clRed);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const std::string Input(reinterpret_cast<const char*>(Data), Size);
+    const std::size_t At = Input.find(Separator);
+    const std::string ListText = Input.substr(0, At);
+    const std::string ModelText =
+        At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
+
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    ParseVerbList(ListText, Verbs, NumVerbs);
+    const TIniFile ModelFile = TIniFile::FromText(ModelText);
+    static const std::vector<TSlot> Slots = AllSlots();
+
+    // Only the first few verbs that conjugate at all, so that one input stays
+    // cheap; the fuzzer moves other lines to the front.
+    constexpr int MaxConjugated = 6;
+    int Conjugated = 0;
+    for (int I = 0; I < NumVerbs && Conjugated < MaxConjugated; ++I) {
+        const TVerb& Verb = Verbs[I];
+        if (!EndsInEr(Verb.Infinitive)) {
+            FUZZ_REQUIRE(ComposeForm(Verb, Verb, "indicative", "present", "affirmative", "singular",
+                                     "1st person", "masculine", false, ModelFile)
+                             .empty());
+            continue;
+        }
+        // The first verb goes through every choice in every slot, and shows that
+        // the gender and the imperative pronoun option change nothing where no
+        // pronoun is written; the others skip those repeats.
+        const bool Everything = Conjugated++ == 0;
+        const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
+        for (const TSlot& S : Slots) {
+            const bool ImperativeSlot = S.Mood == "imperative";
+            const bool PronounMood = S.Mood == "indicative" || S.Mood == "subjunctive";
+            std::array<std::string, 8> Composed;
+            for (int Choice = 0; Choice < 8; ++Choice) {
+                const std::string& Form = Forms[Choice & 1];
+                const bool Feminine = Choice & 2, UseImpPron = Choice & 4;
+                const bool Pronoun = PronounMood || (ImperativeSlot && UseImpPron);
+                // The choice with the same form whose repeat this one would be.
+                int Same = Choice;
+                if (UseImpPron && !ImperativeSlot) Same &= ~4;
+                if (Feminine && !Pronoun) Same &= ~2;
+                if (Same != Choice && !Everything) continue;
+                Composed[Choice] = ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person,
+                                               Genders[Feminine ? 1 : 0], UseImpPron, ModelFile);
+                if (Same != Choice) {
+                    FUZZ_REQUIRE(Composed[Choice] == Composed[Same]);
+                    continue;
+                }
+                if (Form == "negative" && Composed[Choice] != "n/a")
+                    FUZZ_REQUIRE(Composed[Choice].find("no ") != std::string::npos);
+                for (int Sep = 0; Sep < 4; ++Sep)
+                    CheckCell(Composed[Choice], Sep & 1, Sep & 2);
+                CheckColours(Verb, Composed[Choice]);
+            }
+        }
+    }
+    return 0;
+}
