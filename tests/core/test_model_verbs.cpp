@@ -1,0 +1,263 @@
+// Model verbs: which model a verb's class letter and ending select, the name
+// of a model form file, and the one cached model form file with its refusal
+// of names that would lead out of ./verbs/.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+#include "core_fixtures.h"
+#include "qlr_main_data.h"
+#include "qlr_verbs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using coretest::FixturePath;
+using coretest::TWorkingDir;
+
+// A list that holds some model verbs and lacks others ("mover", "poner",
+// "traer", "caer"), so that both kinds of model record are seen.
+struct TModelList {
+    TVerbs Verbs{};
+    int NumVerbs = 0;
+    TModelList()
+    {
+        const TVerb Listed[] = {
+            {"comer", "to eat", 'R'},     {"vender", "to sell", 'R'}, {"ser", "to be", 'I'},
+            {"oler", "to smell", 'S'},    {"hacer", "to do", 'I'},    {"tener", "to have", 'I'},
+            {"leer", "to read", 'S'},     {"perder", "to lose", 'S'}, {"vender", "listed twice", 'T'},
+            {"mantener", "to keep", 'i'},
+        };
+        for (const TVerb& V : Listed)
+            Verbs[NumVerbs++] = V;
+    }
+};
+
+struct TModelCase {
+    const char* Name;
+    TVerb Verb;
+    std::string ModelInfinitive; // empty: no model
+    char ModelClass;             // the model record's class letter
+    std::string ModelNote;
+};
+
+void PrintTo(const TModelCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+class ModelVerb : public ::testing::TestWithParam<TModelCase> {};
+
+TEST_P(ModelVerb, ClassLetterAndEndingSelectTheModel)
+{
+    const TModelList List;
+    const TModelCase& C = GetParam();
+    const TVerb Model = GetModelVerb(List.Verbs, List.NumVerbs, C.Verb);
+    EXPECT_EQ(Model.Infinitive, C.ModelInfinitive);
+    EXPECT_EQ(Model.ClassLetter, C.ModelClass);
+    EXPECT_EQ(Model.Note, C.ModelNote);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ModelVerb,
+    ::testing::Values(
+        // Regular classes share "vender"; the first listed record is returned whole.
+        TModelCase{"RegularGivesListedVender", {"beber", "", 'R'}, "vender", 'R', "to sell"},
+        TModelCase{"PlainRegularGivesListedVender", {"comer", "to eat", 'T'}, "vender", 'R', "to sell"},
+        // Verbs that are their own model.
+        TModelCase{"IrregularIsItsOwnModel", {"ser", "to be", 'I'}, "ser", 'I', "to be"},
+        TModelCase{"SemiIrregularIsItsOwnModel", {"oler", "x", 'S'}, "oler", 'S', "to smell"},
+        TModelCase{"OwnModelNotListedKeepsItsName", {"caber", "", 'I'}, "caber", '?', ""},
+        // Class "i": the ending picks the family.
+        TModelCase{"CerEndingGivesHacer", {"deshacer", "", 'i'}, "hacer", 'I', "to do"},
+        TModelCase{"SatisfacerGivesHacer", {"satisfacer", "", 'i'}, "hacer", 'I', "to do"},
+        TModelCase{"TenerEndingGivesTener", {"mantener", "", 'i'}, "tener", 'I', "to have"},
+        TModelCase{"DetenerGivesTener", {"detener", "", 'i'}, "tener", 'I', "to have"},
+        TModelCase{"PonerEndingGivesUnlistedPoner", {"componer", "", 'i'}, "poner", '?', ""},
+        TModelCase{"TraerEndingGivesUnlistedTraer", {"contraer", "", 'i'}, "traer", '?', ""},
+        TModelCase{"CaerEndingGivesUnlistedCaer", {"decaer", "", 'i'}, "caer", '?', ""},
+        TModelCase{"TraerItselfGivesTraer", {"traer", "", 'i'}, "traer", '?', ""},
+        TModelCase{"CaerItselfGivesCaer", {"caer", "", 'i'}, "caer", '?', ""},
+        TModelCase{"IrregularFamilyWithoutEndingHasNoModel", {"querer", "", 'i'}, "", '?', ""},
+        TModelCase{"IrregularFamilyShortWordHasNoModel", {"er", "", 'i'}, "", '?', ""},
+        // Class "s": "eer", else the last "e" or "o" of the stem.
+        TModelCase{"EerEndingGivesLeer", {"creer", "", 's'}, "leer", 'S', "to read"},
+        TModelCase{"PoseerGivesLeer", {"poseer", "", 's'}, "leer", 'S', "to read"},
+        TModelCase{"StemVowelEGivesPerder", {"entender", "", 's'}, "perder", 'S', "to lose"},
+        TModelCase{"StemVowelOGivesMover", {"morder", "", 's'}, "mover", '?', ""},
+        TModelCase{"LastStemVowelDecidesO", {"devolver", "", 's'}, "mover", '?', ""},
+        TModelCase{"LastStemVowelDecidesE", {"contender", "", 's'}, "perder", 'S', "to lose"},
+        TModelCase{"EndingEIsNotTheStemVowel", {"ver", "", 's'}, "", '?', ""},
+        // The scan covers the stem, counted in characters, past a two-byte letter.
+        TModelCase{"MultiByteStemWithoutVowelHasNoModel", {"tañer", "", 's'}, "", '?', ""},
+        TModelCase{"MultiByteLetterBeforeStemVowel", {"ñoñover", "", 's'}, "mover", '?', ""},
+        // Letters no rule reacts to, letter case counting.
+        TModelCase{"LowerCaseRHasNoModel", {"comer", "", 'r'}, "", '?', ""},
+        TModelCase{"LowerCaseTHasNoModel", {"comer", "", 't'}, "", '?', ""},
+        TModelCase{"QuestionMarkHasNoModel", {"comer", "", '?'}, "", '?', ""},
+        TModelCase{"NulHasNoModel", {"comer", "", '\0'}, "", '?', ""},
+        TModelCase{"OtherLetterHasNoModel", {"comer", "", 'X'}, "", '?', ""}),
+    [](const ::testing::TestParamInfo<TModelCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(ModelVerb, VenderMissingFromTheListStillNamesVender)
+{
+    TVerbs Verbs{};
+    Verbs[0] = {"comer", "", 'R'};
+    const TVerb Model = GetModelVerb(Verbs, 1, Verbs[0]);
+    EXPECT_EQ(Model.Infinitive, "vender");
+    EXPECT_EQ(Model.ClassLetter, '?');
+    EXPECT_EQ(GetModelVerb(Verbs, 0, Verbs[0]).Infinitive, "vender");
+}
+
+struct TNameCase {
+    const char* Name;
+    std::string Infinitive;
+    std::string FileName;
+};
+
+void PrintTo(const TNameCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+class ModelFileNames : public ::testing::TestWithParam<TNameCase> {};
+
+TEST_P(ModelFileNames, IsVerbsFolderInfinitiveAndIni)
+{
+    EXPECT_EQ(ModelFileNameOf(TVerb{GetParam().Infinitive, "", 'S'}), GetParam().FileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ModelFileNames,
+                         ::testing::Values(TNameCase{"Plain", "vender", "./verbs/vender.ini"},
+                                           TNameCase{"EmptyInfinitive", "", "./verbs/.ini"},
+                                           TNameCase{"MultiByte", "tañer", "./verbs/tañer.ini"},
+                                           TNameCase{"BackslashBecomesSlash", "a\\b", "./verbs/a/b.ini"},
+                                           TNameCase{"EveryBackslashConverted", "\\a\\", "./verbs//a/.ini"}),
+                         [](const ::testing::TestParamInfo<TNameCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+// A scratch folder with a verbs/ directory, as the working directory.
+class ModelFileCache : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("quellar-modelcache-" + std::to_string(::getpid()));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "verbs");
+        Dir = std::make_unique<TWorkingDir>(Folder);
+        ClearModelFileCache();
+    }
+    void TearDown() override
+    {
+        Dir.reset();
+        fs::remove_all(Folder);
+        ClearModelFileCache();
+    }
+    static void WriteModel(const std::string& Infinitive, const std::string& Value)
+    {
+        std::ofstream("verbs/" + Infinitive + ".ini", std::ios::binary)
+            << "[infinitive]\nP00=" << Value << "\n";
+    }
+    static std::string OpenInfinitive() { return ModelFile->ReadString("infinitive", "P00", ""); }
+
+    fs::path Folder;
+    std::unique_ptr<TWorkingDir> Dir;
+};
+
+TEST_F(ModelFileCache, SameNameKeepsTheReaderAndDoesNotReadAgain)
+{
+    WriteModel("alpha", "first");
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    ASSERT_TRUE(ModelFile);
+    const TIniFile* First = ModelFile.get();
+    EXPECT_EQ(OpenInfinitive(), "first");
+    EXPECT_EQ(ModelFileName, "./verbs/alpha.ini");
+
+    WriteModel("alpha", "changed on disk");
+    // Only the infinitive counts, not the rest of the record.
+    OpenModelFile(TVerb{"alpha", "another note", 'S'});
+    EXPECT_EQ(ModelFile.get(), First);
+    EXPECT_EQ(OpenInfinitive(), "first");
+}
+
+TEST_F(ModelFileCache, AnotherNameReplacesTheReader)
+{
+    WriteModel("alpha", "alpha--er");
+    WriteModel("beta", "beta--er");
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    EXPECT_EQ(OpenInfinitive(), "alpha--er");
+    WriteModel("alpha", "alpha changed");
+
+    OpenModelFile(TVerb{"beta", "", 'I'});
+    EXPECT_EQ(ModelFileName, "./verbs/beta.ini");
+    EXPECT_EQ(OpenInfinitive(), "beta--er");
+
+    // Back to the first model: its file is read afresh.
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    EXPECT_EQ(ModelFileName, "./verbs/alpha.ini");
+    EXPECT_EQ(OpenInfinitive(), "alpha changed");
+}
+
+TEST_F(ModelFileCache, MissingFileAndNoVerbGiveAnEmptyReaderWithTheirName)
+{
+    WriteModel("alpha", "alpha--er");
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+
+    EXPECT_NO_THROW(OpenModelFile(TVerb{"nosuchmodel", "", 'I'}));
+    ASSERT_TRUE(ModelFile);
+    EXPECT_EQ(ModelFileName, "./verbs/nosuchmodel.ini");
+    EXPECT_EQ(OpenInfinitive(), "");
+
+    EXPECT_NO_THROW(OpenModelFile(NoVerb));
+    ASSERT_TRUE(ModelFile);
+    EXPECT_EQ(ModelFileName, "./verbs/.ini");
+    EXPECT_EQ(OpenInfinitive(), "");
+}
+
+TEST_F(ModelFileCache, ClearedCacheReadsTheSameFileAfresh)
+{
+    WriteModel("alpha", "first");
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    WriteModel("alpha", "second");
+    ClearModelFileCache();
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    EXPECT_EQ(OpenInfinitive(), "second");
+}
+
+// Model names that would reach a file outside ./verbs/ (or below it). The
+// fixture holds such files, so a reader that followed the name would find a value.
+class UnsafeModelName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnsafeModelName, GivesAnEmptyReaderAndReadsNoFile)
+{
+    TWorkingDir Dir(FixturePath("modelfiles"));
+    ASSERT_TRUE(fs::exists("secret.ini"));
+    ASSERT_TRUE(fs::exists("verbs/sub/inner.ini"));
+    ClearModelFileCache();
+    OpenModelFile(TVerb{"alpha", "", 'I'});
+    ASSERT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "alpha--er");
+
+    const TVerb Unsafe{GetParam(), "", 'I'};
+    OpenModelFile(Unsafe);
+    ASSERT_TRUE(ModelFile);
+    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "");
+    EXPECT_EQ(ModelFileName, ModelFileNameOf(Unsafe));
+
+    // A safe name afterwards is read as usual.
+    OpenModelFile(TVerb{"beta", "", 'I'});
+    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "beta--er");
+    ClearModelFileCache();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeModelName,
+                         ::testing::Values("../secret", "..\\secret", "sub/inner", "sub\\inner", "..",
+                                           "../verbs/alpha", "/etc/passwd"));
+
+} // namespace

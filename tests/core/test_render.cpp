@@ -1,0 +1,168 @@
+// What a table cell shows for a composed form: the separators under the two
+// separation options, the irregularity marks dropped, and the text colour by
+// mark and class letter under the two colour options.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "qlr_conj_render.h"
+#include "qlr_verbs.h"
+
+namespace {
+
+// One form with its text under the four combinations of ConjSep and ConjSep2.
+struct TSeparationCase {
+    const char* Name;
+    std::string Form;
+    std::string BothOn;  // ConjSep on, ConjSep2 on
+    std::string SepOnly; // ConjSep on, ConjSep2 off
+    std::string SepOffA; // ConjSep off, ConjSep2 on
+    std::string SepOffB; // ConjSep off, ConjSep2 off
+};
+
+void PrintTo(const TSeparationCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+class Separation : public ::testing::TestWithParam<TSeparationCase> {};
+
+TEST_P(Separation, UnderEachCombinationOfTheOptions)
+{
+    const TSeparationCase& C = GetParam();
+    const struct {
+        bool Sep, Sep2;
+        const std::string& Expected;
+    } Combos[] = {{true, true, C.BothOn},
+                  {true, false, C.SepOnly},
+                  {false, true, C.SepOffA},
+                  {false, false, C.SepOffB}};
+    for (const auto& Combo : Combos) {
+        std::string Form = C.Form;
+        ApplySeparation(Form, Combo.Sep, Combo.Sep2);
+        EXPECT_EQ(Form, Combo.Expected) << "ConjSep " << Combo.Sep << ", ConjSep2 " << Combo.Sep2;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Separation,
+    ::testing::Values(
+        TSeparationCase{"RootStemAndSuffix", "A-B--C", "A-B-C", "AB-C", "ABC", "ABC"},
+        TSeparationCase{"StemAndSuffixOnly", "vend--o", "vend-o", "vend-o", "vendo", "vendo"},
+        TSeparationCase{"NoMarkup", "como", "como", "como", "como", "como"},
+        TSeparationCase{"Empty", "", "", "", "", ""},
+        TSeparationCase{"NotAvailable", "n/a", "----", "----", "----", "----"},
+        TSeparationCase{"ComposedWithMark", "yo deten-g--o#", "yo deten-g-o", "yo deteng-o", "yo detengo",
+                        "yo detengo"},
+        TSeparationCase{"NegativeComposed", "tú no beb--as", "tú no beb-as", "tú no beb-as", "tú no bebas",
+                        "tú no bebas"},
+        // An empty suffix leaves no hyphen at the end.
+        TSeparationCase{"EmptySuffix", "A--", "A", "A", "A", "A"},
+        TSeparationCase{"EmptySuffixBeforeMark", "ten--$", "ten", "ten", "ten", "ten"},
+        TSeparationCase{"EmptySuffixWithRoot", "deten-g--", "deten-g", "deteng", "deteng", "deteng"},
+        // The "--" is protected while the first single "-" goes, wherever it stands.
+        TSeparationCase{"SingleHyphenAfterSuffixSeparator", "A--B-C", "A-B-C", "A-BC", "ABC", "ABC"},
+        TSeparationCase{"EveryHyphenGoesWithoutSeparation", "a-b--c-d", "a-b-c-d", "ab-c-d", "abcd", "abcd"},
+        TSeparationCase{"TrailingSingleHyphen", "abc-", "abc", "abc", "abc", "abc"},
+        // Each mark is removed once; a second one of the same kind stays.
+        TSeparationCase{"EveryMarkRemovedOnce", "v$e#n*d+--o", "vend-o", "vend-o", "vendo", "vendo"},
+        TSeparationCase{"SecondDollarStays", "ten--$$", "ten-$", "ten-$", "ten$", "ten$"},
+        TSeparationCase{"SecondOfEachMarkStays", "#a*b+c$--d#*+$", "abc-d#*+$", "abc-d#*+$", "abcd#*+$",
+                        "abcd#*+$"},
+        TSeparationCase{"MultiByteLetters", "tañ--ó#", "tañ-ó", "tañ-ó", "tañó", "tañó"}),
+    [](const ::testing::TestParamInfo<TSeparationCase>& Info) { return std::string(Info.param.Name); });
+
+struct TColourCase {
+    const char* Name;
+    char ClassLetter;
+    std::string Form;
+    bool ColorIrreg, ColorSame, Sep2;
+    TColor Expected;
+};
+
+void PrintTo(const TColourCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+class Colour : public ::testing::TestWithParam<TColourCase> {};
+
+TEST_P(Colour, ByMarkClassAndOptions)
+{
+    const TColourCase& C = GetParam();
+    const TVerb Verb{"tener", "a note", C.ClassLetter};
+    EXPECT_EQ(IrregularityColour(Verb, C.Form, C.ColorIrreg, C.ColorSame, C.Sep2), C.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Irregular, Colour,
+    ::testing::Values(TColourCase{"DollarRed", 'I', "tuv--e$", true, false, true, clRed},
+                      TColourCase{"HashDeepPinkWithSep2", 'I', "ten-g--o#", true, false, true, clDeepPink},
+                      TColourCase{"HashOrangeWithoutSep2", 'I', "ten-g--o#", true, false, false, clOrange},
+                      TColourCase{"StarOrange", 'I', "tien--es*", true, false, true, clOrange},
+                      TColourCase{"StarOrangeWithoutSep2", 'I', "tien--es*", true, false, false, clOrange},
+                      TColourCase{"PlusBlue", 'I', "le--yó+", true, false, true, clBlue},
+                      TColourCase{"NoMarkDefault", 'I', "ten--emos", true, false, true, clDefault},
+                      TColourCase{"LowerCaseLikeUpper", 'i', "yo deten-g--o#", true, false, true, clDeepPink},
+                      TColourCase{"LowerCaseDollar", 'i', "detuv--e$", true, false, false, clRed},
+                      // The first rule that matches decides, not the position in the form.
+                      TColourCase{"DollarBeforePlus", 'I', "+x$", true, false, true, clRed},
+                      TColourCase{"DollarAndPlusIrregOff", 'I', "x$+", false, false, true, clDefault},
+                      TColourCase{"DollarAndPlusSame", 'I', "x$+", true, true, true, clRed},
+                      TColourCase{"HashBeforeStarSep2", 'I', "*x#", true, false, true, clDeepPink},
+                      TColourCase{"HashBeforeStarNoSep2", 'I', "x#*", true, false, false, clOrange},
+                      TColourCase{"HashAndStarSameSep2", 'I', "x#*", true, true, true, clRed},
+                      TColourCase{"HashAndStarSameNoSep2", 'I', "x#*", true, true, false, clRed},
+                      TColourCase{"StarBeforePlus", 'I', "x+*", true, false, true, clOrange},
+                      TColourCase{"PlusSame", 'I', "x+", true, true, false, clRed},
+                      TColourCase{"EachMarkOffWhenIrregOff", 'I', "x#", false, false, true, clDefault},
+                      TColourCase{"SameIgnoredWhenIrregOff", 'I', "x#", false, true, true, clDefault},
+                      TColourCase{"UncolouredStaysDefaultUnderSame", 'I', "ten--emos", true, true, true,
+                                  clDefault},
+                      TColourCase{"NotAvailableNeverColoured", 'I', "n/a", true, true, true, clDefault}),
+    [](const ::testing::TestParamInfo<TColourCase>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SemiIrregular, Colour,
+    ::testing::Values(TColourCase{"PlusBlue", 'S', "le--yó+", true, false, true, clBlue},
+                      TColourCase{"LowerCasePlusBlue", 's', "cre--yó+", true, false, false, clBlue},
+                      TColourCase{"DollarAlonePlain", 'S', "x$", true, false, true, clDefault},
+                      TColourCase{"HashAlonePlain", 's', "x#", true, false, true, clDefault},
+                      TColourCase{"StarAlonePlain", 'S', "x*", true, false, false, clDefault},
+                      TColourCase{"PlusWinsOverOtherMarks", 'S', "x$#*+", true, false, true, clBlue},
+                      TColourCase{"PlusSame", 'S', "x+", true, true, true, clRed},
+                      TColourCase{"DollarSameStaysPlain", 's', "x$", true, true, true, clDefault},
+                      TColourCase{"PlusIrregOff", 'S', "x+", false, true, true, clDefault}),
+    [](const ::testing::TestParamInfo<TColourCase>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherClasses, Colour,
+    ::testing::Values(TColourCase{"RegularDollar", 'R', "x$", true, true, true, clDefault},
+                      TColourCase{"PlainRegularPlus", 'T', "x+", true, false, true, clDefault},
+                      TColourCase{"UnknownHash", '?', "x#", true, false, true, clDefault},
+                      TColourCase{"NulStar", '\0', "x*", true, false, false, clDefault},
+                      TColourCase{"LowerCaseRAllMarks", 'r', "x$#*+", true, true, true, clDefault},
+                      TColourCase{"OtherLetterAllMarks", 'X', "x$#*+", true, false, true, clDefault}),
+    [](const ::testing::TestParamInfo<TColourCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(Colour, OnlyTheClassLetterOfTheVerbCounts)
+{
+    // The infinitive and note play no part.
+    const TVerb A{"vender", "", 'I'};
+    const TVerb B{"", "irregular in name only", 'I'};
+    EXPECT_EQ(IrregularityColour(A, "x*", true, false, true), clOrange);
+    EXPECT_EQ(IrregularityColour(B, "x*", true, false, true), clOrange);
+}
+
+TEST(Colour, ValuesAreTheToolkitColours)
+{
+    EXPECT_EQ(clDefault, 0x20000000u);
+    EXPECT_EQ(clRed, 0xFFu);
+    EXPECT_EQ(clOrange, 0x7FFFu);
+    EXPECT_EQ(clDeepPink, 0x9314FFu);
+    EXPECT_EQ(clBlue, 0xFF0000u);
+}
+
+} // namespace
