@@ -2,6 +2,8 @@
 
 #include "qlr_prompts.h"
 
+#include <QFont>
+
 void ShowUnhandledError(const std::string& Text)
 {
     try {
@@ -11,7 +13,15 @@ void ShowUnhandledError(const std::string& Text)
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Every window's font is 18 pixels high. Given to the application before
+    // any window exists, each widget is born with it instead of being laid
+    // out anew when its window's font changes.
+    QFont Font = font();
+    Font.setPixelSize(18);
+    setFont(Font);
+}
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {

@@ -9,8 +9,7 @@
 
 void ShowUnhandledError(const std::string& Text);
 
-template <class THandler>
-void Guard(THandler&& Handler) noexcept
+template <class THandler> void Guard(THandler&& Handler) noexcept
 {
     try {
         Handler();

@@ -8,27 +8,13 @@
 
 #include "qlr_app.h"
 #include "qlr_conj_render.h"
+#include "qlr_fonts.h"
 #include "qlr_main_data.h"
 #include "ui_qlr_conj.h"
 
 TfConj* fConj = nullptr;
 
 namespace {
-
-// uic cannot store pixel font sizes, so the form carries them as the dynamic
-// property "fontPixelSize" and they are applied after setupUi.
-void ApplyFontPixelSizes(QWidget* Root)
-{
-    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
-    Widgets.prepend(Root);
-    for (QWidget* W : Widgets) {
-        const QVariant Size = W->property("fontPixelSize");
-        if (!Size.isValid()) continue;
-        QFont F = W->font();
-        F.setPixelSize(Size.toInt());
-        W->setFont(F);
-    }
-}
 
 void SetBold(QPushButton* Button, bool Bold)
 {
@@ -72,7 +58,6 @@ TfConj::TfConj(QWidget* Parent)
       ui(std::make_unique<Ui::TfConj>())
 {
     ui->setupUi(this);
-    ApplyFontPixelSizes(this);
     // Closing the main window ends the program even while the table is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette P = palette();
@@ -184,6 +169,7 @@ void TfConj::changeEvent(QEvent* Event)
 
 void TfConj::showEvent(QShowEvent* Event)
 {
+    ApplyDesignedFontsOnce(this);
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
     // shown must never stand empty until the learner clicks into it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qlr_app.h"
+#include "qlr_fonts.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "ui_qlr_ex.h"
@@ -33,7 +34,6 @@ constexpr std::array<TGroup, 4> Groups = {{
 TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TfSelectEx>())
 {
     ui->setupUi(this);
-    ApplyDesignedFonts(this);
     // A dialog border without any title-bar button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Boxes = {ui->cbRegular, ui->cbIrregular, ui->cbSemiIrregular, ui->cbInd,  ui->cbSubj, ui->cbImp,
@@ -69,6 +69,7 @@ void TfSelectEx::reject() {}
 
 void TfSelectEx::showEvent(QShowEvent* Event)
 {
+    ApplyDesignedFontsOnce(this);
     QDialog::showEvent(Event);
     // Recorded once per opening: the dialog is activated again whenever an
     // error box over it closes, and that must not overwrite the states.

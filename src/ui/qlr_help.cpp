@@ -1,43 +1,25 @@
 #include "qlr_help.h"
 
 #include <QPushButton>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <QShowEvent>
 #include <stdexcept>
 
 #include "qlr_app.h"
+#include "qlr_fonts.h"
+#include "text_file.h"
 #include "ui_qlr_help.h"
 
 TfHelp* fHelp = nullptr;
 
 namespace {
 
-// uic cannot store pixel font sizes, so the form carries them as the dynamic
-// property "fontPixelSize" and they are applied after setupUi.
-void ApplyFontPixelSizes(QWidget* Root)
-{
-    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
-    Widgets.prepend(Root);
-    for (QWidget* W : Widgets) {
-        const QVariant Size = W->property("fontPixelSize");
-        if (!Size.isValid()) continue;
-        QFont F = W->font();
-        F.setPixelSize(Size.toInt());
-        W->setFont(F);
-    }
-}
-
 // The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line.
 QString ReadTextLines(const std::string& FileName)
 {
-    std::ifstream In(FileName, std::ios::binary);
-    if (!In) throw std::runtime_error("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
-    std::ostringstream Content;
-    Content << In.rdbuf();
-    if (In.bad() || Content.bad()) throw std::runtime_error("Cannot read file \"" + FileName + "\"");
-    const std::string Raw = Content.str();
+    // A directory or an unreadable file throws here, naming the file.
+    bool Exists = false;
+    const std::string Raw = ReadWholeFile(FileName, Exists);
+    if (!Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
     std::string Text;
     Text.reserve(Raw.size());
     for (std::size_t i = 0; i < Raw.size(); ++i) {
@@ -60,16 +42,22 @@ TfHelp::TfHelp(QWidget* Parent)
       ui(std::make_unique<Ui::TfHelp>())
 {
     ui->setupUi(this);
-    ApplyFontPixelSizes(this);
-    // A machine without Consolas still shows the text in a fixed-pitch font.
-    QFont MemoFont = ui->memoHelp->font();
-    MemoFont.setStyleHint(QFont::Monospace);
-    ui->memoHelp->setFont(MemoFont);
     setAttribute(Qt::WA_QuitOnClose, false);
 
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
     fHelp = this;
+}
+
+void TfHelp::showEvent(QShowEvent* Event)
+{
+    if (ApplyDesignedFontsOnce(this)) {
+        // A machine without Consolas still shows the text in a fixed-pitch font.
+        QFont MemoFont = ui->memoHelp->font();
+        MemoFont.setStyleHint(QFont::Monospace);
+        ui->memoHelp->setFont(MemoFont);
+    }
+    QWidget::showEvent(Event);
 }
 
 TfHelp::~TfHelp()

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+class QShowEvent;
+
 namespace Ui {
 class TfHelp;
 }
@@ -18,6 +20,9 @@ public:
     // Sets the title, clears the text, then loads it from FileName as UTF-8.
     // Throws std::runtime_error naming the file when it cannot be read.
     void LoadText(const std::string& Title, const std::string& FileName);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 
 private slots:
     void btCloseClick();

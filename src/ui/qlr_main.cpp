@@ -19,6 +19,7 @@
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
+#include "qlr_fonts.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_prompts.h"
@@ -92,19 +93,6 @@ int StrToInt(const std::string& Text)
 }
 
 } // namespace
-
-void ApplyDesignedFonts(QWidget* Root)
-{
-    QList<QWidget*> Widgets = Root->findChildren<QWidget*>();
-    Widgets.prepend(Root);
-    for (QWidget* W : Widgets) {
-        const QVariant Size = W->property("fontPixelSize");
-        if (!Size.isValid()) continue;
-        QFont Font = W->font();
-        Font.setPixelSize(Size.toInt());
-        W->setFont(Font);
-    }
-}
 
 TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>())
 {

@@ -112,7 +112,3 @@ void ResetExercise(int Questions);
 void ShowSuccessRate(int Asked, int Correct);
 void EndExercise();
 void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
-
-// Applies the pixel font sizes the forms carry in the dynamic property
-// "fontPixelSize" (Designer files store only point sizes).
-void ApplyDesignedFonts(QWidget* Root);

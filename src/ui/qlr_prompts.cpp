@@ -1,13 +1,19 @@
 #include "qlr_prompts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
 
+// The window a plain message box opened over, and when that box closed: the
+// window system hands the activation back to that window while the box closes
+// or shortly after, never much later.
 QPointer<const QWidget> GMessageBoxOwner;
+QElapsedTimer GMessageBoxClosed;
+constexpr qint64 MessageBoxReturnWindowMs = 1000;
 
 class TQtPrompts final : public TPrompts {
 public:
@@ -17,17 +23,19 @@ public:
         QMessageBox Box(Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                         QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok,
                         Owner);
-        Box.exec();
         GMessageBoxOwner = Owner;
+        GMessageBoxClosed.invalidate();
+        Box.exec();
+        GMessageBoxClosed.start();
     }
 
     std::string Input(const std::string& Caption, const std::string& Prompt,
                       const std::string& Default) override
     {
         bool Ok = false;
-        const QString Text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(Caption),
-                                                   QString::fromStdString(Prompt), QLineEdit::Normal,
-                                                   QString::fromStdString(Default), &Ok);
+        const QString Text = QInputDialog::getText(
+            QApplication::activeWindow(), QString::fromStdString(Caption), QString::fromStdString(Prompt),
+            QLineEdit::Normal, QString::fromStdString(Default), &Ok);
         return Ok ? Text.toStdString() : Default;
     }
 };
@@ -38,9 +46,12 @@ std::unique_ptr<TPrompts>& Installed()
     return Current;
 }
 
-}  // namespace
+} // namespace
 
-TPrompts& Prompts() { return *Installed(); }
+TPrompts& Prompts()
+{
+    return *Installed();
+}
 
 std::unique_ptr<TPrompts> SetPrompts(std::unique_ptr<TPrompts> Replacement)
 {
@@ -63,5 +74,7 @@ bool ConsumeMessageBoxReturn(const QWidget* Window)
 {
     if (!GMessageBoxOwner || GMessageBoxOwner != Window) return false;
     GMessageBoxOwner = nullptr;
-    return true;
+    // A box that never gave the activation back must not swallow a later
+    // return from another window.
+    return !GMessageBoxClosed.isValid() || GMessageBoxClosed.elapsed() < MessageBoxReturnWindowMs;
 }

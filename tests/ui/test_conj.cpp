@@ -52,6 +52,12 @@ protected:
     void Click(const char* Name) { QTest::mouseClick(Button(Name), Qt::LeftButton); }
     bool Bold(const char* Name) const { return Button(Name)->font().bold(); }
 
+    // The designed fonts come with the first showing.
+    void ShownOnce()
+    {
+        Window.show();
+        Window.hide();
+    }
     // Shows the window and makes it the active one, which fills it.
     void Activate()
     {
@@ -92,6 +98,7 @@ TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
     EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    ShownOnce();
     EXPECT_EQ(Window.font().pixelSize(), 18);
     EXPECT_EQ(Title(), "Conjugation.");
     QLabel* St = Window.findChild<QLabel*>("stTitle");
@@ -128,6 +135,7 @@ TEST_F(ConjWindow, LabelsCarryTheirTextsPositionsAndFonts)
         {"Label2", "Choose the form", {990, 488}, true, false},
         {"Label3", "Choose the gender", {1279, 488}, true, false},
     };
+    ShownOnce();
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         QLabel* L = Window.findChild<QLabel*>(Row.Name);
@@ -166,6 +174,7 @@ TEST_F(ConjWindow, ButtonsSitWhereTheFormPutsThemWithAffirmativeAndMasculineBold
 
 TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
 {
+    ShownOnce();
     const QList<QLineEdit*> Cells = Window.findChildren<QLineEdit*>();
     ASSERT_EQ(Cells.size(), 51);
     QSet<QString> AccessibleNames;

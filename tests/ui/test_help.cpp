@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,9 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_FALSE(Flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    // The designed fonts come with the first showing.
+    Window.show();
+    Window.hide();
     EXPECT_EQ(Window.font().pixelSize(), 18);
 
     QLabel* St = Window.findChild<QLabel*>("stTitle");
@@ -141,3 +145,21 @@ TEST_F(HelpWindow, CloseHidesAndKeepsTitleAndText)
 }
 
 } // namespace
+
+TEST_F(HelpWindow, HelpFileThatIsADirectoryIsAnErrorNotAnEmptyText)
+{
+    const std::filesystem::path Dir =
+        std::filesystem::temp_directory_path() /
+        ("quellar_help_dir_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(Dir / "help.txt");
+    std::filesystem::current_path(Dir);
+    try {
+        ShowHelpText("help");
+        FAIL() << "no error for a help file that is a directory";
+    } catch (const std::runtime_error& E) {
+        EXPECT_NE(std::string(E.what()).find("help.txt"), std::string::npos) << E.what();
+    }
+    EXPECT_FALSE(Window.isVisible());
+    std::filesystem::current_path(Previous);
+    std::filesystem::remove_all(Dir);
+}

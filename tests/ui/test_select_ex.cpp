@@ -38,6 +38,9 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(SelectEx.isVisible());
+    // The designed fonts come with the first showing.
+    SelectEx.show();
+    SelectEx.hide();
 
     struct THeading {
         const char* Name;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Measures the figures of the README's Performance section: start-up to the
+# first painted main window beside a bare Qt program with the same four forms
+# (offscreen and under Xvfb), peak memory of both, one table fill beside its
+# floor, one question and all forms of the shipped data.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" hyperfine time xvfb
+build_tree build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+B=$PWD/build-bench
+RUNS=${RUNS:-30}
+
+echo "== core"
+"$B/quellar_bench" --benchmark_filter='BM_Question|BM_AllVerbsAllSlots|BM_ComposeForm_AllSlots$|BM_OpenModelFile_Cold'
+
+echo "== table fill, offscreen"
+QT_QPA_PLATFORM=offscreen "$B/quellar_ui_bench"
+
+start_figures() { # platform label
+    echo "== start-up to the first frame, $1"
+    (cd data && hyperfine -N -w 3 -r "$RUNS" "$B/quellar_first_frame" "$B/qt_floor_first_frame")
+    echo "== peak memory, $1"
+    for P in quellar_first_frame qt_floor_first_frame; do
+        KB=$(cd data && /usr/bin/time -v "$B/$P" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}')
+        echo "$P: $KB kB"
+    done
+}
+
+QT_QPA_PLATFORM=offscreen start_figures offscreen
+
+Xvfb :77 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+XPID=$!
+trap 'kill $XPID 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=:77 QT_QPA_PLATFORM=xcb start_figures Xvfb
+echo "== table fill, Xvfb"
+DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
