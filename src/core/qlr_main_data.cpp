@@ -23,8 +23,7 @@ TVerb ParseVerbLine(const std::string& Line)
     }
     Verb.Infinitive = utf8::Trim(utf8::Copy(Line, 1, 15));
     Verb.ClassLetter = utf8::Copy(Line, 16, 1)[0];
-    const std::size_t NoteStart = utf8::ByteOffset(Line, 18);
-    Verb.Note = utf8::Trim(Line.substr(NoteStart));
+    Verb.Note = utf8::Trim(utf8::Copy(Line, 18, MaxNoteLength));
     return Verb;
 }
 

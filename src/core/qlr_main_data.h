@@ -13,6 +13,11 @@
 void LoadVerbList(TVerbs& Verbs, int& NumVerbs);
 void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs);
 
+// The longest note kept, in characters. Notes are never shown whole, and
+// records are copied with every exercise draw: a note of megabytes would make
+// each draw a copy of megabytes.
+constexpr int MaxNoteLength = 1000;
+
 // Parses the lines of a verb list already read (for tests and tools).
 void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs);
 

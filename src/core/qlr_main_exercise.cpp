@@ -157,6 +157,12 @@ void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool S
 
     static const TIniFile NoFile;
     const TIniFile& File = ModelFile ? *ModelFile : NoFile;
+    // A form missing from the model's file (or the whole file missing) is no
+    // form: asking for it would teach a bare pronoun or prefix ("él de").
+    if (ModelForm(Mood, Tense, Form, Number, Person, File).empty()) {
+        ExpectedAnswer = "n/a";
+        return;
+    }
     ExpectedAnswer = StripMarkup(
         ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender, UseImpPron, File));
 }

@@ -112,16 +112,22 @@ std::string SlotKey(const std::string& Mood, const std::string& Number, const st
     return Key;
 }
 
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                       const std::string& Tense, const std::string& Form, const std::string& Number,
-                       const std::string& Person, const TIniFile& ModelFile)
+std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
+                      const std::string& Number, const std::string& Person, const TIniFile& ModelFile)
 {
     std::string F = ModelFile.ReadString(SlotSection(Mood, Tense), SlotKey(Mood, Number, Person), "");
-
     if (Mood == "imperative") {
         const std::size_t Comma = F.find(',');
         if (Comma != std::string::npos) F = Form == "affirmative" ? F.substr(0, Comma) : F.substr(Comma + 1);
     }
+    return F;
+}
+
+std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
+                       const std::string& Tense, const std::string& Form, const std::string& Number,
+                       const std::string& Person, const TIniFile& ModelFile)
+{
+    std::string F = ModelForm(Mood, Tense, Form, Number, Person, ModelFile);
     if (F == "n/a") return F;
 
     if (EndsInEr(Verb.Infinitive)) {

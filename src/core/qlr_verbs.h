@@ -39,6 +39,12 @@ int PersonIndex(const std::string& Person);
 std::string SlotSection(const std::string& Mood, const std::string& Tense);
 std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person);
 
+// The model's stored form for a slot, before any derivation: for the
+// imperative, the part of the form word (before the comma for the affirmative,
+// after it for the negative). The empty text when the file lacks it.
+std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
+                      const std::string& Number, const std::string& Person, const TIniFile& ModelFile);
+
 // The bare form of Verb in one slot, still in markup, with "no " in front for
 // the negative form: one value of ModelFile with Verb's stem transferred in.
 // "n/a" passes unchanged.

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
+#include <stdexcept>
 
 #include "qlr_app.h"
 #include "qlr_conj_render.h"
@@ -102,6 +103,7 @@ void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOpti
     SetBold(ui->btMasculine, true);
     SetBold(ui->btFeminine, false);
     FOptions = Options;
+    FLastFillError.clear();
 }
 
 void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
@@ -156,8 +158,20 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
 void TfConj::Refill()
 {
     if (FVerb.Infinitive.empty()) return; // no table requested yet
-    OpenModelFile(FModelVerb);
     static const TIniFile NoForms;
+    try {
+        OpenModelFile(FModelVerb);
+    } catch (const std::exception& E) {
+        // The model's file became unreadable after the request. Show the table
+        // without forms, and report it once: every closing of the error box
+        // activates the table again, which would report it again, for ever.
+        FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, NoForms);
+        const bool Repeated = E.what() == FLastFillError;
+        FLastFillError = E.what();
+        if (!Repeated) throw;
+        return;
+    }
+    FLastFillError.clear();
     FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFile ? *ModelFile : NoForms);
 }
 

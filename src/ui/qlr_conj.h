@@ -74,6 +74,7 @@ private:
     std::string FFormWord = "affirmative";
     std::string FGenderWord = "masculine";
     TConjOptions FOptions;
+    std::string FLastFillError; // the last fill's read error, reported once
 };
 
 extern TfConj* fConj;

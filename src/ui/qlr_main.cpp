@@ -263,11 +263,15 @@ void TfQuellar::ShowScore()
 
 bool TfQuellar::DrawQuestion()
 {
+    MissingModelFile.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
         PickExerciseVerb(St.NumVerbs, St.Verbs, St.VerbSelector, St.SelInd, St.SelSubj, St.SelImp, St.SelPart,
                          St.SelMasc, St.SelFem, St.SelAff, St.SelNeg, St.UseImpPron, ExDisplayOptions(),
                          St.CurVerb, St.QuestionText, St.ExpectedAnswer);
         if (St.ExpectedAnswer != "n/a") return true;
+        // Named when no question can be drawn: a missing file is the likely cause.
+        if (ModelFile && ModelFile->SectionHeads().empty() && !ModelFileName.empty())
+            MissingModelFile = ModelFileName;
     }
     return false;
 }
@@ -278,6 +282,11 @@ void TfQuellar::btQuestionClick()
         ShowMessage(AppCaption,
                     "No verb list is loaded (verbs.txt could not be read), so no question can be asked.",
                     TMessageKind::Error);
+        return;
+    }
+    if (St.NumVerbs == 0) {
+        ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
+                    TMessageKind::Information);
         return;
     }
     if (!AnyVerbAdmitted(St.NumVerbs, St.Verbs, St.VerbSelector)) {
@@ -304,10 +313,15 @@ void TfQuellar::btQuestionClick()
     }
     if (!Drawn) {
         ResetExercise(St.QuestionsSetting);
-        ShowMessage(AppCaption,
-                    "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
-                    "forms and genders exists.",
-                    TMessageKind::Information);
+        ShowMessage(
+            AppCaption,
+            MissingModelFile.empty()
+                ? "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
+                  "forms and genders exists."
+                : "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
+                  "forms and genders exists. The model form file \"" +
+                      MissingModelFile + "\" is missing or empty.",
+            TMessageKind::Information);
         return;
     }
     ui->edExercise->setText(Q(St.QuestionText));
@@ -410,6 +424,14 @@ void TfQuellar::mConjConjClick()
         return;
     }
     OpenModelFile(St.ModelVerb);
+    if (ModelFile->SectionHeads().empty()) {
+        // A table of bare pronouns would only puzzle the learner.
+        ShowMessage("Unknown verb",
+                    "The forms of " + St.CurVerb.Infinitive + " cannot be shown: its model form file \"" +
+                        ModelFileName + "\" is missing or empty.",
+                    TMessageKind::Error);
+        return;
+    }
     TConjOptions Options;
     Options.UseImpPron = St.UseImpPron;
     Options.ConjSep = ui->mOptionsDisplayConjSep->isChecked();

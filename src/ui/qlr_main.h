@@ -103,6 +103,7 @@ private:
     std::unique_ptr<Ui::TfQuellar> ui;
     TQuellarState St;
     bool Shown = false;
+    std::string MissingModelFile; // an empty model file met by the last draws
 };
 
 extern TfQuellar* fQuellar;

@@ -474,13 +474,19 @@ TEST_F(Exercise, MakeQuestionWithoutMoodOrGenderThrows)
     EXPECT_THROW(Ask(Comer, Vender, NoGender), std::logic_error);
 }
 
-TEST_F(Exercise, WithoutAnOpenModelFileTheAnswerIsComposedFromEmptyForms)
+TEST_F(Exercise, AFormMissingFromTheModelIsNotAskedForAndGivesNA)
 {
+    // Composed, it would be a bare pronoun ("yo no ") or, for a prefixed
+    // verb, pronoun and prefix ("él de"), which would be taught as the answer.
     ModelFile.reset();
-    const TQuestion Q = Ask(Comer, Vender, TSelection{.Ind = true, .Masc = true, .Neg = true});
-    EXPECT_TRUE(Q.Answer == "yo no " || Q.Answer == "tú no " || Q.Answer == "él no " ||
-                Q.Answer == "nosotros no " || Q.Answer == "vosotros no " || Q.Answer == "ellos no ")
-        << Q.Answer;
+    for (int I = 0; I < 50; ++I)
+        EXPECT_EQ(Ask(Comer, Vender, TSelection{.Ind = true, .Masc = true, .Neg = true}).Answer, "n/a");
+    ModelFile = std::make_unique<TIniFile>(TIniFile::FromText("[indicative_present]\nP11=ten-g--o#\n"));
+    for (int I = 0; I < 200; ++I) {
+        const TQuestion Q =
+            Ask(Detener, Tener, TSelection{.Ind = true, .Subj = true, .Masc = true, .Aff = true});
+        EXPECT_TRUE(Q.Answer == "n/a" || Q.Answer == "yo detengo") << Q.Text << " -> " << Q.Answer;
+    }
 }
 
 // --- abbreviation and markup ---------------------------------------------------

@@ -165,8 +165,11 @@ TEST_F(HostileData, OddVerbListsAreReadToTheirEnd)
         }
         EXPECT_GE(NumVerbs, 0);
         EXPECT_LE(NumVerbs, 100);
-        for (int I = 0; I < NumVerbs; ++I)
+        for (int I = 0; I < NumVerbs; ++I) {
             EXPECT_LE(utf8::Length(Verbs[I].Infinitive), 15);
+            // Records are copied with every exercise draw.
+            EXPECT_LE(utf8::Length(Verbs[I].Note), MaxNoteLength);
+        }
         ComposeEverything(Verbs, NumVerbs);
     }
 }
