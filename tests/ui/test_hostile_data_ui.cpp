@@ -315,7 +315,9 @@ TEST_F(OddModelFiles, GiveTheirFirstValuesAndAHugeValueDoesNotStopTheTable)
         F()->btAnswer->click();
         // An edit holds at most 32767 characters, so the megabyte answer
         // cannot be typed back.
-        if (S().ExpectedAnswer.size() < 32767) EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+        if (S().ExpectedAnswer.size() < 32767) {
+            EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+        }
     }
 }
 
