@@ -261,9 +261,8 @@ void TfQuellar::ShowScore()
     ShowSuccessRate(St.QuestionNo, St.CorrectCount);
 }
 
-bool TfQuellar::DrawQuestion()
+bool TfQuellar::DrawQuestion(std::string& MissingModelFile)
 {
-    MissingModelFile.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
         PickExerciseVerb(St.NumVerbs, St.Verbs, St.VerbSelector, St.SelInd, St.SelSubj, St.SelImp, St.SelPart,
                          St.SelMasc, St.SelFem, St.SelAff, St.SelNeg, St.UseImpPron, ExDisplayOptions(),
@@ -304,8 +303,9 @@ void TfQuellar::btQuestionClick()
     }
     SetQuestionCaption(ui->laQuestion, QString("Question %1/%2:").arg(St.QuestionNo).arg(St.QuestionsTotal));
     bool Drawn = false;
+    std::string MissingModelFile; // met by the draws, the likely cause when none succeeds
     try {
-        Drawn = DrawQuestion();
+        Drawn = DrawQuestion(MissingModelFile);
     } catch (...) {
         // A failed draw (an unreadable model file) must not leave a half-posed question.
         ResetExercise(St.QuestionsSetting);
@@ -313,15 +313,12 @@ void TfQuellar::btQuestionClick()
     }
     if (!Drawn) {
         ResetExercise(St.QuestionsSetting);
-        ShowMessage(
-            AppCaption,
-            MissingModelFile.empty()
-                ? "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
-                  "forms and genders exists."
-                : "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
-                  "forms and genders exists. The model form file \"" +
-                      MissingModelFile + "\" is missing or empty.",
-            TMessageKind::Information);
+        std::string Text =
+            "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
+            "forms and genders exists.";
+        if (!MissingModelFile.empty())
+            Text += " The model form file \"" + MissingModelFile + "\" is missing or empty.";
+        ShowMessage(AppCaption, Text, TMessageKind::Information);
         return;
     }
     ui->edExercise->setText(Q(St.QuestionText));

@@ -91,8 +91,9 @@ private slots:
 
 private:
     void FormCreate();
-    // Draws the next question; false when no question could be drawn.
-    bool DrawQuestion();
+    // Draws the next question; false when no question could be drawn. Names
+    // an empty or missing model form file met on the way.
+    bool DrawQuestion(std::string& MissingModelFile);
     void ShowScore();
 
     friend void ResetExercise(int Questions);
@@ -103,7 +104,6 @@ private:
     std::unique_ptr<Ui::TfQuellar> ui;
     TQuellarState St;
     bool Shown = false;
-    std::string MissingModelFile; // an empty model file met by the last draws
 };
 
 extern TfQuellar* fQuellar;
