@@ -1,14 +1,8 @@
 #include "qlr_conj_render.h"
 
-namespace {
+#include "utf8.h"
 
-bool ReplaceFirst(std::string& S, const std::string& What, const std::string& By)
-{
-    const std::size_t At = S.find(What);
-    if (At == std::string::npos) return false;
-    S.replace(At, What.size(), By);
-    return true;
-}
+namespace {
 
 bool Has(const std::string& S, char C)
 {
@@ -22,16 +16,16 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     if (Form == "n/a") {
         Form = "-----";
     } else if (ConjSep && ConjSep2) {
-        ReplaceFirst(Form, "--", "-");
+        utf8::ReplaceFirst(Form, "--", "-");
     } else if (ConjSep) {
-        ReplaceFirst(Form, "--", "~~");
-        ReplaceFirst(Form, "-", "");
-        ReplaceFirst(Form, "~~", "-");
+        utf8::ReplaceFirst(Form, "--", "~~");
+        utf8::ReplaceFirst(Form, "-", "");
+        utf8::ReplaceFirst(Form, "~~", "-");
     } else {
         std::erase(Form, '-');
     }
     for (const char* Mark : {"$", "#", "*", "+"})
-        ReplaceFirst(Form, Mark, "");
+        utf8::ReplaceFirst(Form, Mark, "");
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 

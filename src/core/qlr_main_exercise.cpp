@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "qlr_main_data.h"
+#include "utf8.h"
 
 namespace {
 
@@ -12,12 +13,6 @@ std::mt19937& Generator()
 {
     static std::mt19937 Engine{5489u};
     return Engine;
-}
-
-void ReplaceFirst(std::string& S, const std::string& What, const std::string& By)
-{
-    const std::size_t At = S.find(What);
-    if (At != std::string::npos) S.replace(At, What.size(), By);
 }
 
 char Upper(char C)
@@ -72,10 +67,10 @@ std::string AbbreviateSlot(const std::string& Number, const std::string& Person,
     } else if (Gender == "feminine") {
         Result = Gender;
     }
-    ReplaceFirst(Result, "person", "pers");
-    ReplaceFirst(Result, "singular", "sg");
-    ReplaceFirst(Result, "plural", "pl");
-    ReplaceFirst(Result, "feminine", "fem");
+    utf8::ReplaceFirst(Result, "person", "pers");
+    utf8::ReplaceFirst(Result, "singular", "sg");
+    utf8::ReplaceFirst(Result, "plural", "pl");
+    utf8::ReplaceFirst(Result, "feminine", "fem");
     return Result;
 }
 
@@ -86,7 +81,7 @@ std::string StripMarkup(const std::string& Form)
     for (char C : Form)
         if (C != '-') Answer += C;
     for (const char* Mark : {"$", "#", "*", "+"})
-        ReplaceFirst(Answer, Mark, "");
+        utf8::ReplaceFirst(Answer, Mark, "");
     return Answer;
 }
 

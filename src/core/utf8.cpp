@@ -156,4 +156,11 @@ bool EndsWith(const std::string& S, const std::string& Suffix)
     return Copy(S, L - K + 1, K) == Suffix;
 }
 
+void ReplaceFirst(std::string& S, const std::string& What, const std::string& By)
+{
+    if (What.empty()) return;
+    const std::size_t At = S.find(What);
+    if (At != std::string::npos) S.replace(At, What.size(), By);
+}
+
 } // namespace utf8

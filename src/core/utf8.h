@@ -34,4 +34,8 @@ std::string Trim(const std::string& S);
 // True when S ends with the last Length(Suffix) characters equal to Suffix.
 bool EndsWith(const std::string& S, const std::string& Suffix);
 
+// Replaces the first What in S by By; an empty What replaces nothing. Whole
+// well-formed sequences match only whole sequences, so no character is split.
+void ReplaceFirst(std::string& S, const std::string& What, const std::string& By);
+
 } // namespace utf8

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "qlr_app.h"
+#include "qlr_colour.h"
 #include "qlr_conj_render.h"
 #include "qlr_fonts.h"
 #include "qlr_main_data.h"
@@ -32,7 +33,7 @@ void SetCellColour(QLineEdit* Cell, TColor Colour)
         Cell->setPalette(QPalette());
         return;
     }
-    const QColor C(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+    const QColor C = ToQColor(Colour);
     QPalette P;
     P.setColor(QPalette::Active, QPalette::Text, C);
     P.setColor(QPalette::Inactive, QPalette::Text, C);

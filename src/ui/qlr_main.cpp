@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "qlr_app.h"
+#include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
@@ -56,8 +57,7 @@ void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
         for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             Palette.setBrush(Group, Role, Normal.brush(Group, Role));
     } else {
-        Palette.setColor(Role, QColor(static_cast<int>(Colour & 0xFF), static_cast<int>((Colour >> 8) & 0xFF),
-                                      static_cast<int>((Colour >> 16) & 0xFF)));
+        Palette.setColor(Role, ToQColor(Colour));
     }
     Control->setPalette(Palette);
 }
