@@ -40,24 +40,6 @@ std::string StemOf(const std::string& Infinitive)
     return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
 }
 
-void ReplaceFirst(std::string& S, const std::string& What, const std::string& By)
-{
-    if (What.empty()) return;
-    const std::size_t At = S.find(What);
-    if (At != std::string::npos) S.replace(At, What.size(), By);
-}
-
-// The stem-vowel change falls on the three singular persons and the third
-// person plural of the present tenses and the imperative.
-bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
-                    const std::string& Person)
-{
-    const bool PresentLike =
-        ((Mood == "indicative" || Mood == "subjunctive") && Tense == "present") || Mood == "imperative";
-    const bool StemStressed = Number == "singular" || (Number == "plural" && Person == "3rd person");
-    return PresentLike && StemStressed;
-}
-
 // Replaces the last Vowel of Stem by Diphthong, counting characters.
 std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
 {
@@ -77,9 +59,9 @@ std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, c
 void AccentPrefixedImperative(std::string& ModelForm, const std::string& ModelInfinitive)
 {
     if (ModelInfinitive == "tener")
-        ReplaceFirst(ModelForm, "ten", "tén");
+        utf8::ReplaceFirst(ModelForm, "ten", "tén");
     else if (ModelInfinitive == "poner")
-        ReplaceFirst(ModelForm, "pon", "pón");
+        utf8::ReplaceFirst(ModelForm, "pon", "pón");
 }
 
 } // namespace
@@ -98,7 +80,7 @@ int PersonIndex(const std::string& Person)
 std::string SlotSection(const std::string& Mood, const std::string& Tense)
 {
     std::string Section = Tense;
-    ReplaceFirst(Section, " ", "_");
+    utf8::ReplaceFirst(Section, " ", "_");
     if (IsBareMood(Mood) || Mood == "imperative") return Section;
     return Mood + "_" + Section;
 }
@@ -110,6 +92,15 @@ std::string SlotKey(const std::string& Mood, const std::string& Number, const st
     Key += std::to_string(NumberIndex(Number));
     Key += std::to_string(PersonIndex(Person));
     return Key;
+}
+
+bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
+                    const std::string& Person)
+{
+    const bool PresentLike =
+        ((Mood == "indicative" || Mood == "subjunctive") && Tense == "present") || Mood == "imperative";
+    const bool StemStressed = Number == "singular" || (Number == "plural" && Person == "3rd person");
+    return PresentLike && StemStressed;
 }
 
 std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
@@ -135,7 +126,7 @@ std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::str
         std::string VerbStem = StemOf(Verb.Infinitive);
         switch (Verb.ClassLetter) {
         case 'R':
-            ReplaceFirst(F, ModelStem, VerbStem);
+            utf8::ReplaceFirst(F, ModelStem, VerbStem);
             break;
         case 's':
             if (IsStressedSlot(Mood, Tense, Number, Person)) {
@@ -147,14 +138,14 @@ std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::str
                     VerbStem = ChangeStemVowel(VerbStem, "o", "ue");
                 }
             }
-            ReplaceFirst(F, ModelStem, VerbStem);
+            utf8::ReplaceFirst(F, ModelStem, VerbStem);
             break;
         case 'i':
             if (utf8::EndsWith(Verb.Infinitive, "cer")) {
                 if (Verb.Infinitive == "deshacer")
-                    ReplaceFirst(F, "h", "desh");
+                    utf8::ReplaceFirst(F, "h", "desh");
                 else if (Verb.Infinitive == "satisfacer")
-                    ReplaceFirst(F, "h", "satisf");
+                    utf8::ReplaceFirst(F, "h", "satisf");
             } else {
                 const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
                 if (PrefixLength > 0) {

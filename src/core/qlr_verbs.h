@@ -39,6 +39,11 @@ int PersonIndex(const std::string& Person);
 std::string SlotSection(const std::string& Mood, const std::string& Tense);
 std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person);
 
+// The slots whose stem carries the stress, where e→ie and o→ue fall: the
+// singular and the third person plural of the present tenses and the imperative.
+bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
+                    const std::string& Person);
+
 // The model's stored form for a slot, before any derivation: for the
 // imperative, the part of the form word (before the comma for the affirmative,
 // after it for the negative). The empty text when the file lacks it.

@@ -55,34 +55,27 @@ bool IsValidUtf8(const std::string& S)
     return true;
 }
 
-// The stressed slots of the stem-vowel change, by section and key.
-bool IsStressedKey(const std::string& Section, const std::string& Key)
-{
-    const bool Present = Section == "indicative_present" || Section == "subjunctive_present";
-    if (Present) return Key == "P11" || Key == "P12" || Key == "P13" || Key == "P23";
-    if (Section == "imperative") return Key == "P12" || Key == "P13" || Key == "P23";
-    return false;
-}
-
 struct TExpectedSlot {
     std::string Section, Key;
+    bool Stressed;
 };
 
 std::vector<TExpectedSlot> ExpectedSlots()
 {
     std::vector<TExpectedSlot> Slots;
     for (const TSlot& S : AllSlots())
-        Slots.push_back({SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person)});
+        Slots.push_back({SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person),
+                         IsStressedSlot(S.Mood, S.Tense, S.Number, S.Person)});
     return Slots;
 }
 
 // The text every form of a model must begin with, where other verbs derive from it.
-std::string RequiredStart(const std::string& Model, const std::string& Section, const std::string& Key)
+std::string RequiredStart(const std::string& Model, bool Stressed)
 {
     if (Model == "vender") return "vend";
     if (Model == "leer") return "le";
-    if (Model == "perder") return IsStressedKey(Section, Key) ? "pierd" : "perd";
-    if (Model == "mover") return IsStressedKey(Section, Key) ? "muev" : "mov";
+    if (Model == "perder") return Stressed ? "pierd" : "perd";
+    if (Model == "mover") return Stressed ? "muev" : "mov";
     if (Model == "hacer") return "h";
     return "";
 }
@@ -139,10 +132,10 @@ void CheckModelFile(const std::string& Model, char ClassLetter, TProblems& P)
     };
     const std::vector<TExpectedSlot> Expected = ExpectedSlots();
     std::set<std::string> Sections;
-    std::set<std::pair<std::string, std::string>> Keys;
+    std::map<std::pair<std::string, std::string>, bool> Keys; // to whether the slot is stressed
     for (const TExpectedSlot& S : Expected) {
         Sections.insert(S.Section);
-        Keys.insert({S.Section, Lower(S.Key)});
+        Keys[{S.Section, Lower(S.Key)}] = S.Stressed;
     }
 
     std::map<std::string, int> SectionLine;
@@ -184,7 +177,7 @@ void CheckModelFile(const std::string& Model, char ClassLetter, TProblems& P)
             if (Comma != std::string::npos) Variants = {E.Value.substr(0, Comma), E.Value.substr(Comma + 1)};
             if (CountOf(E.Value, ",") > 1) P.Add(Shown, E.Line, Slot + ": more than one comma");
         }
-        const std::string Start = RequiredStart(Model, Id.first, "P" + Id.second.substr(1));
+        const std::string Start = RequiredStart(Model, Keys.at(Id));
         for (const std::string& V : Variants) {
             CheckFormMarkup(Shown, E.Line, Slot, V, ClassLetter, P);
             if (!Start.empty() && V != "n/a" && V.compare(0, Start.size(), Start) != 0)

@@ -91,6 +91,9 @@ TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
              "verbs/leer.ini:15: [indicative_present] P11: the mark \"$\" gives a semi-irregular verb no "
              "colour",
              "verbs/leer.ini:16: [indicative_present] P12: a comma outside the imperative",
+             // The stressed slots of the stem-vowel change hold "pierd", the others "perd".
+             "verbs/perder.ini:15: [indicative_present] P11: \"perd--o+\" must begin with \"pierd\"",
+             "verbs/perder.ini:18: [indicative_present] P21: \"pierd--emos\" must begin with \"perd\"",
              "verbs.txt:2: \"comer\", subjunctive present, 3rd person singular (affirmative): the model's "
              "stem was not "
              "replaced",
