@@ -1,6 +1,7 @@
 #pragma once
 // The program's four windows, created once, in the order fQuellar, fConj,
-// fSelectEx, fHelp; each constructor sets its global reference.
+// fSelectEx, fHelp; each constructor sets its global reference. Only the main
+// window's closing ends the program.
 
 #include "qlr_conj.h"
 #include "qlr_ex.h"
@@ -8,8 +9,6 @@
 #include "qlr_main.h"
 
 struct TWindows {
-    TWindows();
-
     // Members are built in this order, which is the program's order.
     TfQuellar Quellar;
     TfConj Conj;

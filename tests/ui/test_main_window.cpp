@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,25 @@ TEST_F(MainWindow, FormHasCaptionTitleBarButtonsClientAreaAndFonts)
     EXPECT_TRUE(F()->laQuestion->font().bold());
     EXPECT_EQ(F()->btAnswer->font().pixelSize(), 18);
     EXPECT_EQ(F()->btQuestion->font().pixelSize(), 18);
+}
+
+TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreOpen)
+{
+    // The application only ends itself from its running event loop.
+    QSignalSpy LastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    ShowMain();
+    Conj.show();
+    Windows.Help.show();
+    QTimer::singleShot(0, &W, [this] { W.close(); });
+    QTimer GiveUp;
+    GiveUp.setSingleShot(true);
+    QObject::connect(&GiveUp, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    GiveUp.start(3000);
+    QApplication::exec();
+    EXPECT_EQ(LastClosed.count(), 1);
+    EXPECT_TRUE(GiveUp.isActive()) << "the program went on after its main window closed";
+    Windows.Help.hide();
+    Conj.hide();
 }
 
 TEST_F(MainWindow, EditsAndButtonsStandWhereDesigned)
