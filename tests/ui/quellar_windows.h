@@ -22,6 +22,7 @@
 #include "qlr_main.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
+#include "qlr_start.h"
 #include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
@@ -62,10 +63,11 @@ struct TQuellarWindows {
 
     TScopedWorkDir Dir;
     TScopedFakePrompts Prompts;
-    TfQuellar Quellar;
-    TfConj Conj;
-    TfSelectEx SelectEx{&Quellar};
-    TfHelp Help;
+    TWindows All; // as the program builds them
+    TfQuellar& Quellar = All.Quellar;
+    TfConj& Conj = All.Conj;
+    TfSelectEx& SelectEx = All.SelectEx;
+    TfHelp& Help = All.Help;
 };
 
 using TChoices = std::array<bool, 11>; // cbRegular .. cbFem
