@@ -60,32 +60,27 @@ void TIniFile::Parse(std::string_view Text)
     std::string Section; // as written
     TSection* Current = nullptr;
     int LineNo = 0;
-    std::size_t Start = 0;
-    // CR LF, LF and CR each end a line; a last line needs no end.
-    while (Start < Text.size()) {
-        std::size_t End = Start;
-        while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n')
-            ++End;
-        const std::string_view Line = TrimBlanks(Text.substr(Start, End - Start));
-        Start = End + ((End + 1 < Text.size() && Text[End] == '\r' && Text[End + 1] == '\n') ? 2 : 1);
+    ForEachLine(Text, [&](std::string_view Whole) {
+        const std::string_view Line = TrimBlanks(Whole);
         ++LineNo;
-        if (Line.empty() || Line[0] == ';' || Line[0] == '#') continue;
+        if (Line.empty() || Line[0] == ';' || Line[0] == '#') return true;
         if (Line[0] == '[') {
             const std::size_t Close = Line.find(']');
             Section =
                 std::string(TrimBlanks(Line.substr(1, Close == std::string_view::npos ? Close : Close - 1)));
             Current = &FValues.try_emplace(Section).first->second;
             FSectionHeads.push_back({Section, LineNo});
-            continue;
+            return true;
         }
         const std::size_t Eq = Line.find('=');
-        if (!Current || Eq == std::string_view::npos) continue;
+        if (!Current || Eq == std::string_view::npos) return true;
         const std::string_view Key = TrimBlanks(Line.substr(0, Eq));
         const std::string_view Value = Unquote(TrimBlanks(Line.substr(Eq + 1)));
         if (Current->find(Key) == Current->end()) // a repeated key keeps its first value
             Current->emplace(std::string(Key), std::string(Value));
         FEntries.push_back({Section, std::string(Key), std::string(Value), LineNo});
-    }
+        return true;
+    });
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,

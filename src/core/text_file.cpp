@@ -44,15 +44,10 @@ std::string ReadWholeFile(const std::string& FileName, bool& Exists)
 std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLines)
 {
     std::vector<std::string> Lines;
-    std::size_t Start = 0;
-    while (Start < Text.size() && Lines.size() < MaxLines) {
-        std::size_t End = Text.find_first_of("\r\n", Start);
-        if (End == std::string::npos) {
-            Lines.push_back(Text.substr(Start));
-            break;
-        }
-        Lines.push_back(Text.substr(Start, End - Start));
-        Start = End + ((Text[End] == '\r' && End + 1 < Text.size() && Text[End + 1] == '\n') ? 2 : 1);
-    }
+    if (MaxLines == 0) return Lines;
+    ForEachLine(Text, [&](std::string_view Line) {
+        Lines.emplace_back(Line);
+        return Lines.size() < MaxLines;
+    });
     return Lines;
 }

@@ -22,16 +22,13 @@ QString ReadTextLines(const std::string& FileName)
     if (!Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
     std::string Text;
     Text.reserve(Raw.size());
-    for (std::size_t i = 0; i < Raw.size(); ++i) {
-        if (Raw[i] == '\r') {
-            if (i + 1 < Raw.size() && Raw[i + 1] == '\n') ++i;
-            Text += '\n';
-        } else {
-            Text += Raw[i];
-        }
-    }
-    // A line end after the last line starts no further line.
-    if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+    bool First = true;
+    ForEachLine(Raw, [&](std::string_view Line) {
+        if (!First) Text += '\n';
+        First = false;
+        Text += Line;
+        return true;
+    });
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
