@@ -223,14 +223,14 @@ void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVer
             else if (Bare == "n/a")
                 Problem = "the form is n/a";
             else if (Verb.Infinitive != ModelVerb.Infinitive &&
-                     (Verb.ClassLetter == 'R' || Verb.ClassLetter == 's')) {
+                     (Verb.ClassLetter == 'R' || Verb.ClassLetter == 's' || Verb.ClassLetter == 'i')) {
+                // A derived verb whose form is still the model's own was not derived.
                 const std::string ModelForm =
                     DeriveForm(AsModel, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini);
-                if (ModelForm == Bare) Problem = "the model's stem was not replaced: " + Quoted(Bare);
-            } else if (Verb.ClassLetter == 'i' && Verb.Infinitive != ModelVerb.Infinitive) {
-                const std::string ModelForm =
-                    DeriveForm(AsModel, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini);
-                if (ModelForm == Bare) Problem = "the form is the model's own: " + Quoted(Bare);
+                if (ModelForm == Bare)
+                    Problem = (Verb.ClassLetter == 'i' ? "the form is the model's own: "
+                                                       : "the model's stem was not replaced: ") +
+                              Quoted(Bare);
             }
             if (Problem.empty()) {
                 std::string Cell = ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person,
