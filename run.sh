@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}"
-build_tree build -DBUILD_TESTING=OFF -DQUELLAR_BUILD_BENCH=OFF
+# build/ is shared with test.sh: keep its options (a fresh tree gets the same
+# defaults as test.sh's) and build only the program, so neither throws away
+# the other's work.
+cmake -S . -B build -G Ninja -DQUELLAR_BUILD_UI=ON
+cmake --build build -j"$(nproc)" --target quellar
 cd data
 exec ../build/quellar "$@"

@@ -2,11 +2,14 @@
 
 # Packages the build and the tests need on a fresh Debian 12.
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
+    libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.
 QUELLAR_FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev llvm)
+
+# What scripts/check_format.sh needs: the formatter of the Debian release.
+QUELLAR_FORMAT_PACKAGES=(clang-format)
 
 ensure_packages() {
     local missing=()
