@@ -2,13 +2,7 @@
 # the absolute paths of the prefix being installed to. DESTDIR, when set,
 # stages the files without changing the paths written into them.
 
-function(quellar_full_path sub out)
-  if(IS_ABSOLUTE "${sub}")
-    set(${out} "${sub}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${sub}" PARENT_SCOPE)
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/install_paths.cmake")
 
 quellar_full_path("${QUELLAR_BINDIR}" _bindir)
 quellar_full_path("${QUELLAR_DATA_SUBDIR}" QUELLAR_DESKTOP_PATH)

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree into a temporary folder and checks
-# its control fields and its contents, unpacked, like the installed tree.
-# Usage: package_check.sh BUILD_DIR SOURCE_DIR
+# its control fields, what lintian says of it, and its contents, unpacked, like
+# the installed tree.
+# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH
 set -euo pipefail
 
 source "$(dirname "$0")/install_check.sh"
 
 build=$1
 src=$2
-need_tool desktop-file-validate desktop-file-utils
-need_tool appstreamcli appstream
-need_tool file file
+version=$3
+month=$4
+need_common_tools
 need_tool dpkg-shlibdeps dpkg-dev
+need_tool lintian lintian
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -29,8 +31,9 @@ debs=("$tmp"/out/*.deb)
 deb=${debs[0]}
 
 listing=$(dpkg-deb -c "$deb")
-for entry in ./usr/bin/quellar ./usr/bin/quellar-data ./usr/share/quellar/verbs.txt \
-    ./usr/share/applications/quellar.desktop; do
+for entry in ./usr/bin/quellar ./usr/bin/quellar-data ./usr/lib/quellar/quellar ./usr/share/quellar/verbs.txt \
+    ./usr/share/applications/quellar.desktop ./usr/share/man/man1/quellar.1.gz \
+    ./usr/share/man/man1/quellar-data.1.gz ./usr/share/doc/quellar/copyright ./usr/share/doc/quellar/changelog.gz; do
     grep -qE " $entry\$" <<<"$listing" || fail "the package does not hold ${entry#./}"
 done
 if grep -qE ' \./usr/local/' <<<"$listing"; then
@@ -38,13 +41,28 @@ if grep -qE ' \./usr/local/' <<<"$listing"; then
 fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = quellar ] || fail "the package is not named quellar"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "the package version is not 1.0"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
 grep -qE '<[^>]+@[^>]+>' <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "the Maintainer field has no address"
 grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$deb" Depends)" || fail "the package does not depend on Qt 6 Widgets"
+# Every file the package puts down is in its file list, and no maintainer
+# script makes more: apt-get remove leaves nothing behind.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "the package's control part holds more than control and md5sums: $control"
+too_long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 80')
+[ -z "$too_long" ] || fail "description lines over 80 characters: $too_long"
+
+# lintian: no error and no warning (the informational tags are printed).
+lintian_log=$tmp/lintian.log
+lintian_rc=0
+lintian --fail-on error,warning "$deb" >"$lintian_log" 2>&1 || lintian_rc=$?
+cat "$lintian_log"
+if [ "$lintian_rc" -ne 0 ] || grep -qE '^[EW]: ' "$lintian_log"; then
+    fail "lintian reports errors or warnings (status $lintian_rc)"
+fi
 
 # Unpacked, the tree must be what an install into /usr gives.
 dpkg-deb -x "$deb" "$tmp/root"
-check_tree "$tmp/root/usr" /usr "$src"
+check_tree "$tmp/root/usr" /usr "$src" "$version" "$month"
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES problem(s) in the package" >&2

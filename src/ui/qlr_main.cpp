@@ -24,6 +24,7 @@
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_prompts.h"
+#include "qlr_version.h"
 #include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
@@ -490,6 +491,6 @@ void TfQuellar::mHelpHelpClick()
 void TfQuellar::mHelpAboutClick()
 {
     ShowMessage("About \"Quellar\"",
-                "Spanish grammar:\r\nConjugation of verbs in -er.\r\n\r\nVersion 1.0, December 2026",
+                "Spanish grammar:\r\nConjugation of verbs in -er.\r\n\r\n" QUELLAR_VERSION_LINE,
                 TMessageKind::Information);
 }
