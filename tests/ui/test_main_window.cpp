@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "qlr_version.h"
 #include "quellar_windows.h"
 
 namespace {
@@ -630,7 +631,7 @@ TEST_F(MainWindow, AboutBoxGivesTheProgramAndItsVersion)
     const std::string& Text = Fake.Messages[0].Text;
     EXPECT_EQ(Text.rfind("Spanish grammar:\r\nConjugation of verbs in -er.\r\n\r\n", 0), 0u) << Text;
     const std::string Last = Text.substr(Text.rfind("\r\n") + 2);
-    EXPECT_NE(Last.find("1.0"), std::string::npos) << Last;
+    EXPECT_EQ(Last, "Version " QUELLAR_VERSION ", " QUELLAR_RELEASE_MONTH);
 }
 
 TEST_F(MainWindow, NumberOfQuestionsThatIsNoNumberGoesToTheErrorHandler)
