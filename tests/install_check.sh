@@ -2,7 +2,7 @@
 # Installs the build tree into a temporary prefix and checks what lands there:
 # the programs and their launcher, the data, the desktop entry, the icon, the
 # AppStream data, the manual pages, the licence and the changelog.
-# Usage: install_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH
+# Usage: install_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE
 # tests/package_check.sh sources this file for check_tree.
 set -euo pipefail
 
@@ -61,11 +61,12 @@ launch_cwd()
     echo "$cwd"
 }
 
-# check_tree ROOT PREFIX SOURCE_DIR VERSION RELEASE_MONTH: ROOT holds the files
-# that the system will see under PREFIX (the same folder for a plain install).
+# check_tree ROOT PREFIX SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE: ROOT
+# holds the files that the system will see under PREFIX (the same folder for a
+# plain install).
 check_tree()
 {
-    local root=$1 prefix=$2 src=$3 version=$4 month=$5
+    local root=$1 prefix=$2 src=$3 version=$4 month=$5 day=$6
     local data=$root/share/quellar
 
     [ -x "$root/bin/quellar-data" ] || fail "bin/quellar-data is not installed as an executable"
@@ -136,7 +137,8 @@ check_tree()
         grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo id is not $APP_ID"
         grep -q '<launchable type="desktop-id">quellar.desktop</launchable>' "$metainfo" ||
             fail "the metainfo launchable does not name quellar.desktop"
-        grep -q "<release version=\"$version\" " "$metainfo" || fail "the metainfo names no release $version"
+        grep -q "<release version=\"$version\" date=\"$day\"/>" "$metainfo" ||
+            fail "the metainfo names no release $version of $day"
     fi
 
     # The manual pages: compressed as Debian has them, for this release, naming
@@ -173,6 +175,9 @@ check_tree()
         local newest
         newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
         [ "$newest" = "$version" ] || fail "the newest changelog entry is $newest, not $version"
+        newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Timestamp)
+        newest=$(date -u -d "@$newest" +%F)
+        [ "$newest" = "$day" ] || fail "the newest changelog entry is of $newest, not of the release date $day"
     fi
 
     # The installed tool accepts the installed data, run where the program runs.
@@ -202,14 +207,14 @@ need_common_tools()
 
 main()
 {
-    local build=$1 src=$2 version=$3 month=$4
+    local build=$1 src=$2 version=$3 month=$4 day=$5
     need_common_tools
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     # A prefix with a blank in it, which the desktop entry must carry through.
     local prefix="$tmp/pre fix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    check_tree "$prefix" "$prefix" "$src" "$version" "$month"
+    check_tree "$prefix" "$prefix" "$src" "$version" "$month" "$day"
     if [ "$FAILURES" -ne 0 ]; then
         echo "$FAILURES problem(s) in the installed tree" >&2
         exit 1

@@ -2,7 +2,7 @@
 # Builds the Debian package of the build tree into a temporary folder and checks
 # its control fields, what lintian says of it, and its contents, unpacked, like
 # the installed tree.
-# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH
+# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE
 set -euo pipefail
 
 source "$(dirname "$0")/install_check.sh"
@@ -11,6 +11,7 @@ build=$1
 src=$2
 version=$3
 month=$4
+day=$5
 need_common_tools
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool lintian lintian
@@ -62,7 +63,7 @@ fi
 
 # Unpacked, the tree must be what an install into /usr gives.
 dpkg-deb -x "$deb" "$tmp/root"
-check_tree "$tmp/root/usr" /usr "$src" "$version" "$month"
+check_tree "$tmp/root/usr" /usr "$src" "$version" "$month" "$day"
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES problem(s) in the package" >&2
