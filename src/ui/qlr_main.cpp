@@ -24,7 +24,6 @@
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_prompts.h"
-#include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
 TfQuellar* fQuellar = nullptr;
@@ -39,9 +38,6 @@ const std::array<std::string, 6> AccentLetters = {"\xC3\xA1", "\xC3\xA9", "\xC3\
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clLime = 0x00FF00;
 
-// Beyond this many draws that all give "n/a" the selection is taken to have
-// no askable form at all.
-constexpr int MaxQuestionDraws = 1000;
 
 QString Q(const std::string& S)
 {
@@ -94,7 +90,8 @@ int StrToInt(const std::string& Text)
 
 } // namespace
 
-TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>())
+TfQuellar::TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent)
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), ModelFiles(ModelFiles)
 {
     fQuellar = this;
     ui->setupUi(this);
@@ -107,10 +104,10 @@ TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique
         FitLabel(Label, Label->width());
 
     const auto OnClick = [this](QPushButton* Button, void (TfQuellar::*Handler)()) {
-        connect(Button, &QPushButton::clicked, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
+        ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
     };
     const auto OnTrigger = [this](QAction* Action, void (TfQuellar::*Handler)()) {
-        connect(Action, &QAction::triggered, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
+        ConnectGuarded(Action, &QAction::triggered, this, Handler);
     };
     OnClick(ui->btQuestion, &TfQuellar::btQuestionClick);
     OnClick(ui->btAnswer, &TfQuellar::btAnswerClick);
@@ -144,6 +141,36 @@ TExDisplayOptions TfQuellar::ExDisplayOptions() const
     return {ui->mOptionsDisplayExNoInd->isChecked(), ui->mOptionsDisplayExNoAff->isChecked()};
 }
 
+TQuellarState TfQuellar::State() const
+{
+    TQuellarState S;
+    S.Verbs = St.Verbs;
+    S.NumVerbs = St.NumVerbs;
+    S.VerbListError = St.VerbListError;
+    S.QuestionsTotal = FSession.QuestionsTotal();
+    S.QuestionsSetting = St.QuestionsSetting;
+    S.CorrectCount = FSession.CorrectCount();
+    S.FalseCount = FSession.FalseCount();
+    S.QuestionNo = FSession.QuestionNo();
+    S.VerbSelector = St.Selection.VerbSelector();
+    S.QuestionText = FSession.Current().QuestionText;
+    S.ExpectedAnswer = FSession.Current().ExpectedAnswer;
+    S.TypedAnswer = FSession.TypedAnswer();
+    const TExerciseSelection& Sel = St.Selection;
+    S.SelInd = Sel.SelInd;
+    S.SelSubj = Sel.SelSubj;
+    S.SelImp = Sel.SelImp;
+    S.SelPart = Sel.SelPart;
+    S.SelAff = Sel.SelAff;
+    S.SelNeg = Sel.SelNeg;
+    S.SelMasc = Sel.SelMasc;
+    S.SelFem = Sel.SelFem;
+    S.UseImpPron = St.UseImpPron;
+    S.CurVerb = St.CurVerb;
+    S.ModelVerb = St.ModelVerb;
+    return S;
+}
+
 void TfQuellar::FormCreate()
 {
     // An unreadable list is reported, and the window carries on without verbs:
@@ -156,21 +183,13 @@ void TfQuellar::FormCreate()
         St.VerbListError = E.what();
         ShowUnhandledError(E.what());
     }
-    ClearModelFileCache();
+    ModelFiles.Clear();
     St.QuestionsSetting = 20;
-    St.VerbSelector = "er_all";
-    St.SelInd = true;
-    St.SelSubj = true;
-    St.SelImp = false;
-    St.SelPart = false;
-    St.SelAff = true;
-    St.SelNeg = false;
-    St.SelMasc = true;
-    St.SelFem = false;
+    St.Selection = TExerciseSelection{};
     St.UseImpPron = false;
     const auto Ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    SeedRandom(static_cast<std::uint32_t>(Ticks.count()));
+    FSession.Random().SeedRandom(static_cast<std::uint32_t>(Ticks.count()));
 }
 
 void TfQuellar::changeEvent(QEvent* Event)
@@ -204,10 +223,7 @@ void ResetExercise(int Questions)
     TfQuellar* W = fQuellar;
     if (!W) return;
     Ui::TfQuellar* ui = W->ui.get();
-    W->St.QuestionsTotal = Questions;
-    W->St.QuestionNo = 0;
-    W->St.CorrectCount = 0;
-    W->St.FalseCount = 0;
+    W->FSession.ResetExercise(Questions);
     SetQuestionCaption(ui->laQuestion, "Question:");
     ui->edExercise->clear();
     ui->edAnswer->clear();
@@ -252,27 +268,38 @@ void AppendLetter(int Index)
     Answer->setCursorPosition(Caret);
 }
 
-void TfQuellar::ShowScore()
+void TfQuellar::ShowScore(int Asked)
 {
-    ui->edQuestion->setText(QString::number(St.QuestionNo));
-    ui->edCorrect->setText(QString::number(St.CorrectCount));
-    St.FalseCount = St.QuestionNo - St.CorrectCount;
-    ui->edFalse->setText(QString::number(St.FalseCount));
-    ShowSuccessRate(St.QuestionNo, St.CorrectCount);
+    ui->edQuestion->setText(QString::number(Asked));
+    ui->edCorrect->setText(QString::number(FSession.CorrectCount()));
+    ui->edFalse->setText(QString::number(FSession.FalseCount()));
+    ShowSuccessRate(Asked, FSession.CorrectCount());
 }
 
-bool TfQuellar::DrawQuestion(std::string& MissingModelFile)
+void TfQuellar::ShowQuestion()
 {
-    for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
-        PickExerciseVerb(St.NumVerbs, St.Verbs, St.VerbSelector, St.SelInd, St.SelSubj, St.SelImp, St.SelPart,
-                         St.SelMasc, St.SelFem, St.SelAff, St.SelNeg, St.UseImpPron, ExDisplayOptions(),
-                         St.CurVerb, St.QuestionText, St.ExpectedAnswer);
-        if (St.ExpectedAnswer != "n/a") return true;
-        // Named when no question can be drawn: a missing file is the likely cause.
-        if (ModelFile && ModelFile->SectionHeads().empty() && !ModelFileName.empty())
-            MissingModelFile = ModelFileName;
+    SetQuestionCaption(ui->laQuestion,
+                       QString("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
+    St.CurVerb = FSession.Current().Verb;
+    St.ModelVerb = FSession.Current().ModelVerb;
+    ui->edExercise->setText(Q(FSession.Current().QuestionText));
+    ui->edAnswer->clear();
+    ui->edEvaluation->clear();
+    ui->btAnswer->setEnabled(true);
+    ui->edAnswer->setFocus();
+}
+
+void TfQuellar::ReportNoAskableForm()
+{
+    std::string Reason = FSession.NoFormsReason();
+    ResetExercise(St.QuestionsSetting);
+    std::string Text = "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
+                       "forms and genders exists.";
+    if (!Reason.empty()) {
+        Reason[0] = 'T'; // "the model form file ..." opens a sentence here
+        Text += " " + Reason + ".";
     }
-    return false;
+    ShowMessage(AppCaption, Text, TMessageKind::Information);
 }
 
 void TfQuellar::btQuestionClick()
@@ -288,59 +315,44 @@ void TfQuellar::btQuestionClick()
                     TMessageKind::Information);
         return;
     }
-    if (!AnyVerbAdmitted(St.NumVerbs, St.Verbs, St.VerbSelector)) {
+    const TQuestionOptions Options{St.UseImpPron, ExDisplayOptions()};
+    const int Asked = FSession.QuestionNo();
+    TQuestionOutcome Outcome;
+    try {
+        Outcome = FSession.NextQuestion(St.NumVerbs, St.Verbs, St.Selection, Options, ModelFiles);
+    } catch (...) {
+        // A failed draw (an unreadable model file) must not leave a half-posed question.
+        ResetExercise(St.QuestionsSetting);
+        throw;
+    }
+    if (Outcome == TQuestionOutcome::NoAdmittedVerb) {
         ShowMessage(AppCaption,
                     "None of the listed verbs belongs to the verb classes selected for the exercise, "
                     "so no question can be asked.",
                     TMessageKind::Information);
         return;
     }
-    if (St.QuestionNo > 0) ShowScore();
-    ++St.QuestionNo;
-    if (St.QuestionNo > St.QuestionsTotal) {
+    // The question before is counted now, answered or not.
+    if (Asked > 0) ShowScore(Asked);
+    if (Outcome == TQuestionOutcome::ExerciseEnded)
         EndExercise();
-        return;
-    }
-    SetQuestionCaption(ui->laQuestion, QString("Question %1/%2:").arg(St.QuestionNo).arg(St.QuestionsTotal));
-    bool Drawn = false;
-    std::string MissingModelFile; // met by the draws, the likely cause when none succeeds
-    try {
-        Drawn = DrawQuestion(MissingModelFile);
-    } catch (...) {
-        // A failed draw (an unreadable model file) must not leave a half-posed question.
-        ResetExercise(St.QuestionsSetting);
-        throw;
-    }
-    if (!Drawn) {
-        ResetExercise(St.QuestionsSetting);
-        std::string Text =
-            "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
-            "forms and genders exists.";
-        if (!MissingModelFile.empty())
-            Text += " The model form file \"" + MissingModelFile + "\" is missing or empty.";
-        ShowMessage(AppCaption, Text, TMessageKind::Information);
-        return;
-    }
-    ui->edExercise->setText(Q(St.QuestionText));
-    ui->edAnswer->clear();
-    ui->edEvaluation->clear();
-    ui->btAnswer->setEnabled(true);
-    ui->edAnswer->setFocus();
+    else if (Outcome == TQuestionOutcome::NoAskableForm)
+        ReportNoAskableForm();
+    else
+        ShowQuestion();
 }
 
 void TfQuellar::btAnswerClick()
 {
-    St.TypedAnswer = ui->edAnswer->text().toStdString();
-    if (St.TypedAnswer == St.ExpectedAnswer) {
-        ++St.CorrectCount;
+    if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
         ui->edEvaluation->setText("Correct answer!");
         SetRoleColour(ui->edEvaluation, QPalette::Text, clLime);
     } else {
-        ui->edEvaluation->setText("False! Correct answer is: " + Q(St.ExpectedAnswer));
+        ui->edEvaluation->setText("False! Correct answer is: " + Q(FSession.Current().ExpectedAnswer));
         SetRoleColour(ui->edEvaluation, QPalette::Text, clRed);
     }
-    ShowScore();
-    if (St.QuestionNo < St.QuestionsTotal) {
+    ShowScore(FSession.QuestionNo());
+    if (!FSession.LastQuestion()) {
         ui->btAnswer->setEnabled(false);
         ui->btQuestion->setFocus();
     } else {
@@ -377,19 +389,8 @@ void TfQuellar::btLetter6Click()
 
 void TfQuellar::mConjExerciseClick()
 {
-    // The result does not matter: after Cancel the boxes are back as they were.
-    fSelectEx->exec();
-    const Ui::TfSelectEx* Ex = fSelectEx->Form();
-    St.VerbSelector = BuildVerbSelector(Ex->cbRegular->isChecked(), Ex->cbIrregular->isChecked(),
-                                        Ex->cbSemiIrregular->isChecked());
-    St.SelInd = Ex->cbInd->isChecked();
-    St.SelSubj = Ex->cbSubj->isChecked();
-    St.SelImp = Ex->cbImp->isChecked();
-    St.SelPart = Ex->cbPart->isChecked();
-    St.SelAff = Ex->cbAff->isChecked();
-    St.SelNeg = Ex->cbNeg->isChecked();
-    St.SelMasc = Ex->cbMasc->isChecked();
-    St.SelFem = Ex->cbFem->isChecked();
+    // The result does not matter: after Cancel the choice is the one before.
+    St.Selection = fSelectEx->SelectExercise();
     ResetExercise(St.QuestionsSetting);
 }
 
@@ -420,12 +421,12 @@ void TfQuellar::mConjConjClick()
                     TMessageKind::Error);
         return;
     }
-    OpenModelFile(St.ModelVerb);
-    if (ModelFile->SectionHeads().empty()) {
+    const TModelFileState State = ModelFiles.OpenModelFile(St.ModelVerb);
+    if (State != TModelFileState::Forms) {
         // A table of bare pronouns would only puzzle the learner.
         ShowMessage("Unknown verb",
-                    "The forms of " + St.CurVerb.Infinitive + " cannot be shown: its model form file \"" +
-                        ModelFileName + "\" is missing or empty.",
+                    "The forms of " + St.CurVerb.Infinitive +
+                        " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".",
                     TMessageKind::Error);
         return;
     }

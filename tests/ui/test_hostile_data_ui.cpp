@@ -107,7 +107,8 @@ const TListCase ListCases[] = {
     {"BinaryGarbage", [] { return Garbage(4096); }, false},
     {"InvalidUtf8",
      [] { return Line("com\xFF\xFE", 'R') + "\n\xC3\n" + Line("\xE2\x82", 'I') + "\n" + UsualList; }, true},
-    {"TenMegabyteLine", [] { return std::string(10 * 1024 * 1024, 'a'); }, false},
+    // Within the verb list limit of 4 MB.
+    {"ThreeMegabyteLine", [] { return std::string(3 * 1024 * 1024, 'a'); }, false},
     {"HundredThousandLines", [] { return UsualList + Repeated(Line("comer", 'R', "to eat"), 100000); }, true},
     {"CarriageReturnsOnly",
      [] {
@@ -280,11 +281,11 @@ protected:
               Vender.replace(At, 11, "P11=\"vend--o\"");
               WriteFile(Verbs / "vender.ini",
                         "\xEF\xBB\xBF" + Vender + "\n[Indicative_Present]\nP11=vend--ido\nP12=wrong\n");
-              // tener: one value of a megabyte.
+              // tener: one value of 900,000 bytes, within the model file limit of 1 MB.
               std::string Tener = ReadFile(Verbs / "tener.ini");
               const std::size_t Key = Tener.find("P13=", Tener.find("[indicative_present]"));
               ASSERT_NE(Key, std::string::npos);
-              Tener.insert(Key + 4, std::string(1024 * 1024, 'x'));
+              Tener.insert(Key + 4, std::string(900000, 'x'));
               WriteFile(Verbs / "tener.ini", Tener);
           })
     {
@@ -337,7 +338,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     const fs::path File = fs::path(Path()) / "verbs" / "tener.ini";
     fs::remove(File);
     fs::create_directory(File);
-    ClearModelFileCache();
+    Windows.ModelFiles.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);
