@@ -50,7 +50,7 @@ void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool
 }
 
 // The forms of a family that replaces its stored start per named verb
-// (deshacer, satisfacer), or else the verb's prefix in front of the model's
+// (hacer's family), or else the verb's prefix in front of the model's
 // form; a prefixed tú imperative takes the family's written accent.
 void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool TuImperative)
 {

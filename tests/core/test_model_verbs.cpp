@@ -14,6 +14,7 @@
 #include "core_fixtures.h"
 #include "qlr_main_data.h"
 #include "qlr_verbs.h"
+#include "qlr_verbs_models.h"
 
 namespace fs = std::filesystem;
 
@@ -305,8 +306,48 @@ TEST_F(ModelFileStates, EachStateSaysWhatWasFound)
         } else {
             EXPECT_EQ(Problem, "");
         }
-        if (C.Expected != TModelFileState::Forms) EXPECT_EQ(OpenInfinitive(), "");
+        if (C.Expected != TModelFileState::Forms) {
+            EXPECT_EQ(OpenInfinitive(), "");
+        }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The table itself: every family is found from its own line and from a
+// member of its class, and says what its stored forms must begin with.
+TEST(ModelTable, EveryFamilyIsReachedAndNamesItsStart)
+{
+    struct TCase {
+        const char* Model;
+        const char* Member; // a verb of the family's member class
+        const char* Unstressed;
+        const char* Stressed;
+    };
+    const TCase Cases[] = {
+        {"vender", "comer", "vend", "vend"}, {"hacer", "satisfacer", "h", "h"}, {"tener", "mantener", "", ""},
+        {"poner", "componer", "", ""},       {"traer", "atraer", "", ""},       {"caer", "decaer", "", ""},
+        {"leer", "creer", "le", "le"},       {"perder", "entender", "perd", "pierd"},
+        {"mover", "morder", "mov", "muev"},
+    };
+    ASSERT_EQ(ModelFamilies().size(), std::size(Cases));
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Model);
+        const TModelFamily* F = FindModelFamily(C.Model);
+        ASSERT_NE(F, nullptr);
+        const TClassLetter* Own = FindClassLetter(F->OwnLetter);
+        ASSERT_NE(Own, nullptr);
+        // The model's own line leads to the model itself.
+        EXPECT_EQ(ModelNameOf(TVerb{C.Model, "", F->OwnLetter}), C.Model);
+        EXPECT_EQ(ModelNameOf(TVerb{C.Member, "", F->MemberLetter}), C.Model);
+        EXPECT_EQ(RequiredStart(*F, false), C.Unstressed);
+        EXPECT_EQ(RequiredStart(*F, true), C.Stressed);
+    }
+    EXPECT_EQ(FindModelFamily("comer"), nullptr);
+    EXPECT_EQ(FindClassLetter('r'), nullptr);
+    EXPECT_EQ(FindClassLetter('?'), nullptr);
 }
 
 } // namespace
