@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Input(reinterpret_cast<const char*>(Data), Size);
     const std::size_t At = Input.find(Separator);
     const std::string ListText = Input.substr(0, At);
-    const std::string ModelText = At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
+    const std::string ModelText =
+        At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
     TVerbs Verbs;
     int NumVerbs = 0;
     WriteDataFolder(ListText, ModelText, Verbs, NumVerbs);

@@ -56,7 +56,8 @@ void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs)
     const std::optional<TDataName> Name = TDataName::Make(FileName);
     if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
     const TDataFile File = ReadDataFileLines(*Name, MaxVerbListBytes, MaxVerbs);
-    if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
+    if (!File.Exists)
+        throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
     ParseVerbList(File.Text, Verbs, NumVerbs);
 }
 

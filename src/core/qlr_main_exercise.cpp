@@ -170,8 +170,8 @@ TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExercis
         Q.ExpectedAnswer = "n/a";
         return Q;
     }
-    Q.ExpectedAnswer = StripMarkup(
-        ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender, Options.UseImpPron, ModelFile));
+    Q.ExpectedAnswer = StripMarkup(ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender,
+                                               Options.UseImpPron, ModelFile));
     return Q;
 }
 

@@ -66,7 +66,8 @@ void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool T
     const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
     if (PrefixLength <= 0) return;
     const TModelFamily* Model = FindModelFamily(ModelVerb.Infinitive);
-    if (TuImperative && Model && *Model->AccentFrom) utf8::ReplaceFirst(F, Model->AccentFrom, Model->AccentTo);
+    if (TuImperative && Model && *Model->AccentFrom)
+        utf8::ReplaceFirst(F, Model->AccentFrom, Model->AccentTo);
     F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
 }
 

@@ -11,7 +11,7 @@
 
 // What a class letter says about its verbs.
 enum class TVerbGroup { Regular, RegularModel, Irregular, SemiIrregular };
-enum class TModelRule { Fixed, Self, ByFamily };     // how the model verb is found
+enum class TModelRule { Fixed, Self, ByFamily };      // how the model verb is found
 enum class TDerivation { None, StemReplace, Prefix }; // how a form is made from the model's
 enum class TColourMarks { None, Irregular, SemiIrregular };
 
@@ -32,8 +32,8 @@ struct TNamedStart {
 
 struct TModelFamily {
     const char* Model;
-    char OwnLetter;    // the class letter the model's own line must have
-    char MemberLetter; // the class whose verbs the family takes, by ending or stem vowel
+    char OwnLetter;        // the class letter the model's own line must have
+    char MemberLetter;     // the class whose verbs the family takes, by ending or stem vowel
     const char* Ending;    // the family takes the verbs ending so (empty: by stem vowel)
     const char* StemVowel; // the vowel that diphthongs in stressed slots, or empty
     const char* Diphthong;

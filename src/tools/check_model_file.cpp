@@ -12,7 +12,8 @@ namespace {
 
 std::string Lower(std::string S)
 {
-    std::transform(S.begin(), S.end(), S.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    std::transform(S.begin(), S.end(), S.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
     return S;
 }
 
@@ -26,7 +27,8 @@ struct TExpected {
     TExpected()
     {
         for (const TSlot& S : AllSlots()) {
-            const std::string Section = SlotSection(S.Mood, S.Tense), Key = SlotKey(S.Mood, S.Number, S.Person);
+            const std::string Section = SlotSection(S.Mood, S.Tense),
+                              Key = SlotKey(S.Mood, S.Number, S.Person);
             Sections.insert(Section);
             Keys[{Section, Lower(Key)}] = IsStressedSlot(S.Mood, S.Tense, S.Number, S.Person);
             Slots.emplace_back(Section, Key);
@@ -61,8 +63,8 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
 }
 
 // One value: its comma, its variants' markup and the start derived verbs replace.
-void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlotId& Id, const std::string& Start,
-                char ClassLetter, TProblems& P)
+void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlotId& Id,
+                const std::string& Start, char ClassLetter, TProblems& P)
 {
     const std::string Slot = "[" + E.Section + "] " + E.Key;
     const bool Imperative = Id.first == "imperative";
@@ -103,8 +105,8 @@ std::map<std::string, int> CheckSectionHeads(const std::string& File, const TIni
     return SectionLine;
 }
 
-void CheckModelText(const std::string& Model, const std::string& File, const std::string& Text, char ClassLetter,
-                    TProblems& P)
+void CheckModelText(const std::string& Model, const std::string& File, const std::string& Text,
+                    char ClassLetter, TProblems& P)
 {
     if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0) P.Add(File, 1, "the file starts with a byte-order mark");
     const TIniFile Ini = TIniFile::FromText(Text);
@@ -147,7 +149,8 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
     const std::optional<TDataName> Name = ModelDataName(ModelVerb);
     if (!Name) {
         P.Add("verbs.txt", Use.Line,
-              "the model form file name " + Quoted(Shown) + " is refused: it would lead out of the folder verbs");
+              "the model form file name " + Quoted(Shown) +
+                  " is refused: it would lead out of the folder verbs");
         return;
     }
     TDataFile Read;

@@ -35,7 +35,8 @@ std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& 
         ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, "masculine", true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
-    if (Answer.find_first_of("$#*+~,") != std::string::npos || Cell.find_first_of("$#*+~,") != std::string::npos)
+    if (Answer.find_first_of("$#*+~,") != std::string::npos ||
+        Cell.find_first_of("$#*+~,") != std::string::npos)
         return "markup left in " + Quoted(Answer);
     if (!IsValidUtf8(Answer)) return "invalid UTF-8 in the form";
     return "";

@@ -57,12 +57,14 @@ bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TMod
     const TVerb Model = GetModelVerb(Verbs, NumVerbs, V);
     if (Model.Infinitive.empty()) {
         P.Add("verbs.txt", Line,
-              "no model verb fits " + Quoted(V.Infinitive) + " of class " + Quoted(std::string(1, V.ClassLetter)));
+              "no model verb fits " + Quoted(V.Infinitive) + " of class " +
+                  Quoted(std::string(1, V.ClassLetter)));
         return false;
     }
     if (Model.ClassLetter == '?')
         P.Add("verbs.txt", Line,
-              "the model verb " + Quoted(Model.Infinitive) + " of " + Quoted(V.Infinitive) + " is not listed");
+              "the model verb " + Quoted(Model.Infinitive) + " of " + Quoted(V.Infinitive) +
+                  " is not listed");
     if (FindClassLetter(V.ClassLetter)->Rule == TModelRule::Self) {
         const auto Known = Models.find(V.Infinitive);
         Models[V.Infinitive] = {V.ClassLetter, Known == Models.end() ? Line : Known->second.Line};
@@ -86,8 +88,8 @@ void CheckModelLetters(const TVerbs& Verbs, int NumVerbs, TProblems& P)
 
 } // namespace
 
-int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, int NumVerbs, TModelUses& Models,
-                   TProblems& P)
+int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, int NumVerbs,
+                   TModelUses& Models, TProblems& P)
 {
     if (!Lines.empty() && Lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
         P.Add("verbs.txt", 1, "the file starts with a byte-order mark; it shifts the columns of line 1");
@@ -104,7 +106,8 @@ int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, i
     }
     if (!Groups[static_cast<int>(TVerbGroup::Regular)] || !Groups[static_cast<int>(TVerbGroup::Irregular)] ||
         !Groups[static_cast<int>(TVerbGroup::SemiIrregular)])
-        P.Add("verbs.txt", 1, "the list needs at least one regular, one irregular and one semi-irregular verb");
+        P.Add("verbs.txt", 1,
+              "the list needs at least one regular, one irregular and one semi-irregular verb");
     CheckModelLetters(Verbs, NumVerbs, P);
     return Listed;
 }

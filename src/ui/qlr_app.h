@@ -25,7 +25,8 @@ template <class THandler> void Guard(THandler&& Handler) noexcept
 template <class TSender, class TSignal, class TReceiver>
 void ConnectGuarded(TSender* Sender, TSignal Signal, TReceiver* Receiver, void (TReceiver::*Handler)())
 {
-    QObject::connect(Sender, Signal, Receiver, [Receiver, Handler] { Guard([&] { (Receiver->*Handler)(); }); });
+    QObject::connect(Sender, Signal, Receiver,
+                     [Receiver, Handler] { Guard([&] { (Receiver->*Handler)(); }); });
 }
 
 class TApplication : public QApplication {

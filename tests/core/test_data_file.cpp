@@ -65,7 +65,9 @@ TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)
     EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
               "Cannot read the file \"verbs.txt\": is not a regular file.");
     TModelFileCache Cache;
-    EXPECT_EQ(ErrorOf([&] { Cache.OpenModelFile(TVerb{"vender", "", 'T'}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  Cache.OpenModelFile(TVerb{"vender", "", 'T'});
+              }),
               "Cannot read the file \"./verbs/vender.ini\": is not a regular file.");
     EXPECT_EQ(Cache.State(), TModelFileState::Unreadable);
 }
@@ -94,10 +96,13 @@ TEST_F(DataFile, AFileLargerThanItsLimitIsRefusedNamingTheLimit)
 {
     Write("verbs/vender.ini", "[infinitive]\nP00=vend--er\n" + std::string(MaxModelFileBytes, ';'));
     TModelFileCache Cache;
-    EXPECT_EQ(ErrorOf([&] { Cache.OpenModelFile(TVerb{"vender", "", 'T'}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  Cache.OpenModelFile(TVerb{"vender", "", 'T'});
+              }),
               "Cannot read the file \"./verbs/vender.ini\": is larger than 1048576 bytes.");
     Write("help.txt", std::string(10, 'x'));
-    EXPECT_EQ(ErrorOf([&] { Read("help.txt", 9); }), "Cannot read the file \"help.txt\": is larger than 9 bytes.");
+    EXPECT_EQ(ErrorOf([&] { Read("help.txt", 9); }),
+              "Cannot read the file \"help.txt\": is larger than 9 bytes.");
     EXPECT_EQ(Read("help.txt", 10).Text, std::string(10, 'x'));
 }
 

@@ -153,8 +153,7 @@ protected:
 
     // How often each question text came up in Draws questions.
     std::map<std::string, int> Tally(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S,
-                                            int Draws, bool UseImpPron = false,
-                                            TExDisplayOptions Display = {})
+                                     int Draws, bool UseImpPron = false, TExDisplayOptions Display = {})
     {
         std::map<std::string, int> Counts;
         for (int I = 0; I < Draws; ++I)
@@ -613,7 +612,8 @@ TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 3000; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(List.NumVerbs, List.Verbs, GetParam().Selector, DefaultSelection);
+        const auto [CurVerb, Text, Answer] =
+            Pick(List.NumVerbs, List.Verbs, GetParam().Selector, DefaultSelection);
         EXPECT_TRUE(StartsWith(Text, CurVerb.Infinitive + ",")) << Text;
         EXPECT_EQ(Cache.ModelFileName(), ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
         Drawn.insert(CurVerb.Infinitive);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -280,7 +279,7 @@ TEST_F(ModelFileStates, EachStateSaysWhatWasFound)
 {
     struct TCase {
         const char* Name;
-        const char* Infinitive;
+        std::string Infinitive;
         const char* Content; // null: no file
         TModelFileState Expected;
         const char* Problem; // in ModelFileProblem's text; empty for none
@@ -292,11 +291,12 @@ TEST_F(ModelFileStates, EachStateSaysWhatWasFound)
         {"an empty file", "gamma", "", TModelFileState::NoForms, "holds no forms"},
         {"no file", "delta", nullptr, TModelFileState::Missing, "is missing"},
         {"a name out of the folder", "../alpha", nullptr, TModelFileState::Refused, "is refused"},
-        {"a NUL byte in the name", "alpha\0x", nullptr, TModelFileState::Refused, "is refused"},
+        {"a NUL byte in the name", std::string("alpha\0x", 7), nullptr, TModelFileState::Refused,
+         "is refused"},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
-        const std::string Infinitive(C.Infinitive, std::string(C.Name).find("NUL") != std::string::npos ? 7 : std::strlen(C.Infinitive));
+        const std::string& Infinitive = C.Infinitive;
         if (C.Content) std::ofstream("verbs/" + Infinitive + ".ini", std::ios::binary) << C.Content;
         EXPECT_EQ(Cache.OpenModelFile(TVerb{Infinitive, "", 'I'}), C.Expected);
         EXPECT_EQ(Cache.State(), C.Expected);
@@ -327,8 +327,9 @@ TEST(ModelTable, EveryFamilyIsReachedAndNamesItsStart)
         const char* Stressed;
     };
     const TCase Cases[] = {
-        {"vender", "comer", "vend", "vend"}, {"hacer", "satisfacer", "h", "h"}, {"tener", "mantener", "", ""},
-        {"poner", "componer", "", ""},       {"traer", "atraer", "", ""},       {"caer", "decaer", "", ""},
+        {"vender", "comer", "vend", "vend"}, {"hacer", "satisfacer", "h", "h"},
+        {"tener", "mantener", "", ""},       {"poner", "componer", "", ""},
+        {"traer", "atraer", "", ""},         {"caer", "decaer", "", ""},
         {"leer", "creer", "le", "le"},       {"perder", "entender", "perd", "pierd"},
         {"mover", "morder", "mov", "muev"},
     };

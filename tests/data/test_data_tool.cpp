@@ -142,14 +142,16 @@ TEST_F(DataToolFolder, AModelFileOfTheWrongKindIsAFailureNotAHang)
     EXPECT_TRUE(Has(Forms.Err, "\"./verbs/perder.ini\": is not a regular file.")) << Forms.Err;
     const TRun Check = RunTool("check", Folder);
     EXPECT_EQ(Check.ExitCode, 1);
-    EXPECT_TRUE(Has(Check.Out, "verbs/perder.ini: Cannot read the file \"./verbs/perder.ini\": is not a regular file."))
+    EXPECT_TRUE(Has(Check.Out,
+                    "verbs/perder.ini: Cannot read the file \"./verbs/perder.ini\": is not a regular file."))
         << Check.Out;
 }
 
 TEST_F(DataToolFolder, CheckGivesRealLineNumbersBehindAByteOrderMark)
 {
     CopyModels();
-    Write("verbs.txt", "\xEF\xBB\xBFvender         T to sell\ncomer          R to eat\ntener          I to have\n");
+    Write("verbs.txt",
+          "\xEF\xBB\xBFvender         T to sell\ncomer          R to eat\ntener          I to have\n");
     const TRun R = RunTool("check", Folder);
     EXPECT_EQ(R.ExitCode, 1);
     EXPECT_TRUE(Has(R.Out, "verbs.txt:1: the file starts with a byte-order mark")) << R.Out;
@@ -165,7 +167,8 @@ TEST_F(DataToolFolder, AModelNameThatLeavesTheFolderIsRefusedAndNothingIsRead)
     Write("verbs.txt", "vender         T to sell\ncomer          R to eat\n../x/er        I to leak\n");
     const TRun R = RunTool("check", Folder);
     EXPECT_EQ(R.ExitCode, 1);
-    EXPECT_TRUE(Has(R.Out, "verbs.txt:3: the model form file name \"verbs/../x/er.ini\" is refused")) << R.Out;
+    EXPECT_TRUE(Has(R.Out, "verbs.txt:3: the model form file name \"verbs/../x/er.ini\" is refused"))
+        << R.Out;
     EXPECT_FALSE(Has(R.Out, "secret")) << R.Out;
     const TRun Forms = RunTool("forms ../x/er", Folder);
     EXPECT_EQ(Forms.ExitCode, 2);

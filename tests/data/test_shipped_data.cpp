@@ -31,8 +31,8 @@ protected:
         EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
         const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
         Cache.OpenModelFile(Model);
-        return StripMarkup(
-            ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false, Cache.ModelFile()));
+        return StripMarkup(ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false,
+                                       Cache.ModelFile()));
     }
 
     TVerbs Verbs;

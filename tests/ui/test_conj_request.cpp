@@ -64,7 +64,8 @@ TEST_F(ConjRequest, RefusalsShowTheirErrorBoxAndLeaveTheHiddenTableAlone)
         EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
         EXPECT_EQ(TableTitle(Conj), "Conjugation.");
     }
-    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty()) << "a refused request opened " << Windows.ModelFiles.ModelFileName();
+    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty())
+        << "a refused request opened " << Windows.ModelFiles.ModelFileName();
 }
 
 TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)

@@ -240,8 +240,8 @@ protected:
     RequestFailures()
         : HostileModelFile([](const fs::path& Verbs) {
               const fs::path Root = Verbs.parent_path();
-              WriteFile(Root / "verbs.txt",
-                        UsualList + Line("poner", 'I', "to put") + "\n" + Line("../x/er", 'I', "to leak") + "\n");
+              WriteFile(Root / "verbs.txt", UsualList + Line("poner", 'I', "to put") + "\n" +
+                                                Line("../x/er", 'I', "to leak") + "\n");
               fs::remove(Verbs / "tener.ini");
               WriteFile(Verbs / "poner.ini", "[x]\ninfinitive=pon--er\n");
               fs::create_directory(Root / "x");
@@ -273,7 +273,8 @@ TEST_F(RequestFailures, EachIsNamedAndAFilePutBackIsShown)
     }
 
     // Put back while the program runs, the same model's file is read at once.
-    fs::copy_file(fs::path(QUELLAR_DATA_DIR) / "verbs" / "tener.ini", fs::path(Path()) / "verbs" / "tener.ini");
+    fs::copy_file(fs::path(QUELLAR_DATA_DIR) / "verbs" / "tener.ini",
+                  fs::path(Path()) / "verbs" / "tener.ini");
     Fake.Messages.clear();
     RequestTable("tener");
     EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
