@@ -33,9 +33,14 @@ bool IsSafeModelName(const std::string& Infinitive)
 // Whether the file holds a value for at least one slot.
 bool HoldsForms(const TIniFile& Ini)
 {
-    for (const TSlot& S : AllSlots())
-        if (!Ini.ReadString(SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person), "").empty())
-            return true;
+    static const std::vector<std::pair<std::string, std::string>> Slots = [] {
+        std::vector<std::pair<std::string, std::string>> Names;
+        for (const TSlot& S : AllSlots())
+            Names.emplace_back(SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person));
+        return Names;
+    }();
+    for (const auto& [Section, Key] : Slots)
+        if (!Ini.ReadString(Section, Key, "").empty()) return true;
     return false;
 }
 
