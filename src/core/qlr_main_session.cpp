@@ -7,6 +7,7 @@ void TExerciseSession::ResetExercise(int Questions)
     FCorrectCount = 0;
     FFalseCount = 0;
     FNoFormsReason.clear();
+    FState = TSessionState::Ready;
 }
 
 TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verbs,
@@ -16,11 +17,18 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
     if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection.VerbSelector())) return TQuestionOutcome::NoAdmittedVerb;
     if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
     ++FQuestionNo;
-    if (FQuestionNo > FQuestionsTotal) return TQuestionOutcome::ExerciseEnded;
+    FState = TSessionState::Ready;
+    if (FQuestionNo > FQuestionsTotal) {
+        FState = TSessionState::Ended;
+        return TQuestionOutcome::ExerciseEnded;
+    }
     FNoFormsReason.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
         FCurrent = PickExerciseVerb(NumVerbs, Verbs, Selection, Options, Cache, FRandom);
-        if (FCurrent.ExpectedAnswer != "n/a") return TQuestionOutcome::Asked;
+        if (FCurrent.ExpectedAnswer != "n/a") {
+            FState = TSessionState::Asking;
+            return TQuestionOutcome::Asked;
+        }
         // Named when no question can be drawn: a file without forms is the likely cause.
         const std::string Problem = ModelFileProblem(FCurrent.ModelFileState, Cache.ModelFileName());
         if (!Problem.empty()) FNoFormsReason = Problem;
@@ -34,5 +42,6 @@ bool TExerciseSession::CheckAnswer(const std::string& TypedAnswer)
     const bool Correct = TypedAnswer == FCurrent.ExpectedAnswer;
     if (Correct) ++FCorrectCount;
     FFalseCount = FQuestionNo - FCorrectCount;
+    FState = LastQuestion() ? TSessionState::Ended : TSessionState::Ready;
     return Correct;
 }

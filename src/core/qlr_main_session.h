@@ -15,6 +15,10 @@ enum class TQuestionOutcome {
     NoAskableForm,  // every draw gave "n/a"; see NoFormsFile()
 };
 
+// Where a round stands: no question open, a question waiting for its answer,
+// or all questions done.
+enum class TSessionState { Ready, Asking, Ended };
+
 class TExerciseSession {
 public:
     // Beyond this many draws that all give "n/a" the selection is taken to have
@@ -34,6 +38,7 @@ public:
     // Compares byte for byte with the expected answer and counts the result.
     bool CheckAnswer(const std::string& TypedAnswer);
 
+    TSessionState State() const { return FState; }
     // The last question of the round has been asked.
     bool LastQuestion() const { return FQuestionNo >= FQuestionsTotal; }
 
@@ -50,6 +55,7 @@ public:
 
 private:
     TRandom FRandom;
+    TSessionState FState = TSessionState::Ready;
     int FQuestionsTotal = 0;
     int FQuestionNo = 0;
     int FCorrectCount = 0;

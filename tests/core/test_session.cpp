@@ -49,9 +49,12 @@ TEST_F(Session, ARoundCountsAnswersAndEndsAfterItsLastQuestion)
 {
     S.ResetExercise(3);
     EXPECT_EQ(S.QuestionNo(), 0);
+    EXPECT_EQ(S.State(), TSessionState::Ready);
     ASSERT_EQ(Next(), TQuestionOutcome::Asked);
+    EXPECT_EQ(S.State(), TSessionState::Asking);
     EXPECT_EQ(S.QuestionNo(), 1);
     EXPECT_TRUE(S.CheckAnswer(S.Current().ExpectedAnswer));
+    EXPECT_EQ(S.State(), TSessionState::Ready);
     ASSERT_EQ(Next(), TQuestionOutcome::Asked);
     EXPECT_FALSE(S.CheckAnswer(S.Current().ExpectedAnswer + "x"));
     EXPECT_EQ(S.TypedAnswer(), S.Current().ExpectedAnswer + "x");
@@ -63,10 +66,12 @@ TEST_F(Session, ARoundCountsAnswersAndEndsAfterItsLastQuestion)
     EXPECT_TRUE(S.LastQuestion());
     // The third question was never answered: the next press counts it as false.
     EXPECT_EQ(Next(), TQuestionOutcome::ExerciseEnded);
+    EXPECT_EQ(S.State(), TSessionState::Ended);
     EXPECT_EQ(S.FalseCount(), 2);
     EXPECT_EQ(S.CorrectCount(), 1);
 
     S.ResetExercise(10);
+    EXPECT_EQ(S.State(), TSessionState::Ready);
     EXPECT_EQ(S.QuestionNo(), 0);
     EXPECT_EQ(S.CorrectCount(), 0);
     EXPECT_EQ(S.FalseCount(), 0);
@@ -137,6 +142,25 @@ TEST(SessionWithoutForms, GivesUpNamingTheModelFileThatIsMissing)
         EXPECT_EQ(S.NoFormsReason(), "");
     }
     fs::remove_all(Folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SessionEnd, AnsweringTheLastQuestionEndsTheRound)
+{
+    TWorkingDir Dir{FixturePath("exercise")};
+    TVerbs Verbs{};
+    Verbs[0] = {"comer", "", 'R'};
+    Verbs[1] = {"vender", "", 'T'};
+    TModelFileCache Cache;
+    TExerciseSession S;
+    S.ResetExercise(1);
+    ASSERT_EQ(S.NextQuestion(2, Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+    EXPECT_FALSE(S.CheckAnswer(""));
+    EXPECT_EQ(S.State(), TSessionState::Ended);
+    EXPECT_EQ(S.Score(), 0.0);
 }
 
 } // namespace
