@@ -45,6 +45,7 @@ QString Q(const std::string& S)
 
 } // namespace
 
+// Colours and the control's normal colour (clDefault) at the window edge.
 void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
 {
     QPalette Palette = Control->palette();
