@@ -43,16 +43,18 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
     const TShipped& D = Shipped();
     const TVerb Verb = FindVerb(Infinitive, D.Verbs, D.NumVerbs);
     const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
-    OpenModelFile(Model);
+    TModelFileCache Cache;
+    Cache.OpenModelFile(Model);
+    const TIniFile& ModelFile = Cache.ModelFile();
     const std::vector<TSlot> Slots = AllSlots();
     for (auto _ : State) {
         for (const TSlot& S : Slots) {
             if (Bare)
                 benchmark::DoNotOptimize(
-                    DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, *ModelFile));
+                    DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, ModelFile));
             else
                 benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number,
-                                                     S.Person, "feminine", true, *ModelFile));
+                                                     S.Person, "feminine", true, ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
@@ -86,10 +88,10 @@ void BM_OpenModelFile_Cold(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TVerb Model{"tener", "", 'I'};
+    TModelFileCache Cache;
     for (auto _ : State) {
-        ClearModelFileCache();
-        OpenModelFile(Model);
-        benchmark::DoNotOptimize(ModelFile.get());
+        Cache.Clear();
+        benchmark::DoNotOptimize(Cache.OpenModelFile(Model));
     }
 }
 
@@ -97,10 +99,10 @@ void BM_OpenModelFile_Cached(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TVerb Model{"tener", "", 'I'};
-    OpenModelFile(Model);
+    TModelFileCache Cache;
+    Cache.OpenModelFile(Model);
     for (auto _ : State) {
-        OpenModelFile(Model);
-        benchmark::DoNotOptimize(ModelFile.get());
+        benchmark::DoNotOptimize(Cache.OpenModelFile(Model));
     }
 }
 
@@ -110,15 +112,16 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
     const std::vector<TSlot> Slots = AllSlots();
+    TModelFileCache Cache;
     for (auto _ : State) {
-        ClearModelFileCache();
+        Cache.Clear();
         for (int I = 0; I < D.NumVerbs; ++I) {
             const TVerb& Verb = D.Verbs[I];
             const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
-            OpenModelFile(Model);
+            Cache.OpenModelFile(Model);
             for (const TSlot& S : Slots)
                 benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number,
-                                                     S.Person, "masculine", false, *ModelFile));
+                                                     S.Person, "masculine", false, Cache.ModelFile()));
         }
     }
     State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));
@@ -131,14 +134,14 @@ void BM_Question(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    SeedRandom(12345);
-    TVerb CurVerb;
-    std::string QuestionText;
-    std::string ExpectedAnswer;
+    TRandom Random;
+    Random.SeedRandom(12345);
+    TModelFileCache Cache;
+    TExerciseSelection Everything;
+    Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
     for (auto _ : State) {
-        PickExerciseVerb(D.NumVerbs, D.Verbs, "er_all", true, true, true, true, true, true, true, true, false,
-                         TExDisplayOptions{}, CurVerb, QuestionText, ExpectedAnswer);
-        benchmark::DoNotOptimize(ExpectedAnswer);
+        TQuestion Q = PickExerciseVerb(D.NumVerbs, D.Verbs, Everything, {}, Cache, Random);
+        benchmark::DoNotOptimize(Q.ExpectedAnswer);
     }
 }
 

@@ -7,7 +7,9 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 set(QUELLAR_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-target_compile_options(quellar_core PRIVATE -fsanitize=fuzzer-no-link ${QUELLAR_FUZZ_SANITIZERS})
+foreach(library quellar_core quellar_tools)
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${QUELLAR_FUZZ_SANITIZERS})
+endforeach()
 # Whatever links the instrumented core needs the sanitizer runtimes.
 target_link_options(quellar_core INTERFACE -fsanitize=address,undefined)
 
@@ -17,7 +19,8 @@ foreach(source ${QUELLAR_FUZZ_SOURCES})
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${QUELLAR_FUZZ_SANITIZERS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer ${QUELLAR_FUZZ_SANITIZERS})
-  target_link_libraries(${name} PRIVATE quellar_core)
+  # fuzz_data_tool runs the data tool's commands; the others need the core only.
+  target_link_libraries(${name} PRIVATE quellar_core quellar_tools)
   list(APPEND QUELLAR_FUZZ_TARGETS ${name})
 endforeach()
 add_custom_target(fuzz_targets DEPENDS ${QUELLAR_FUZZ_TARGETS})

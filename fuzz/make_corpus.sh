@@ -4,6 +4,7 @@
 #   ini_file/   every model form file
 #   forms/      per model: a few verbs derived from it and the model's own line,
 #               a line "%%", and the model form file
+#   data_tool/  the same, and a list of every class that passes the check
 # Which verbs a model serves comes from the data tool (quellar-data forms);
 # usage: make_corpus.sh [PATH_TO_QUELLAR_DATA], by default from build-fuzz/ or build/.
 set -euo pipefail
@@ -50,4 +51,16 @@ for ini in "$data"/verbs/*.ini; do
         cat "$ini"
     } >"corpus/forms/$model"
 done
+# data_tool/: the forms seeds, and one data folder of every class that passes
+# the check with one model text (vender's) for all of its model files.
+mkdir -p corpus/data_tool
+cp corpus/forms/* corpus/data_tool/
+{
+    for verb in vender comer ser oler; do
+        list_line "$verb"
+    done
+    echo '%%'
+    cat "$data/verbs/vender.ini"
+} >corpus/data_tool/all_classes
+
 echo "corpus: $(find corpus -type f | wc -l) files, $(du -sh corpus | cut -f1)"

@@ -26,7 +26,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 status=0
 summary=()
-for target in verb_list ini_file forms; do
+for target in verb_list ini_file forms data_tool; do
     work=fuzz/corpus-$target
     rm -rf "$work"
     mkdir -p "$work"

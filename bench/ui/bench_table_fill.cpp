@@ -29,19 +29,20 @@ struct TShownTable {
     TShownTable()
     {
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        OpenModelFile(Tener);
+        ModelFiles.OpenModelFile(Tener);
         Window.SetTable(Tener, Tener, Options);
         Window.show();
         QApplication::processEvents();
     }
     void Fill(int I)
     {
-        OpenModelFile(Tener);
-        Window.FillConjTable(Tener, Tener, Forms[I & 1], "masculine", Options, *ModelFile);
+        ModelFiles.OpenModelFile(Tener);
+        Window.FillConjTable(Tener, Tener, Forms[I & 1], "masculine", Options, ModelFiles.ModelFile());
         Window.repaint();
     }
     TConjOptions Options;
-    TfConj Window;
+    TModelFileCache ModelFiles;
+    TfConj Window{ModelFiles};
 };
 
 void BM_TableFill(benchmark::State& State)

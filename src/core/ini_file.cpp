@@ -39,13 +39,6 @@ bool TIniFile::TCaseLess::operator()(std::string_view A, std::string_view B) con
     return A.size() < B.size();
 }
 
-TIniFile::TIniFile(const std::string& FileName)
-{
-    bool Exists = false;
-    const std::string Text = ReadWholeFile(FileName, Exists);
-    if (Exists) Parse(Text);
-}
-
 TIniFile TIniFile::FromText(const std::string& Text)
 {
     TIniFile Ini;

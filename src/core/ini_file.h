@@ -1,5 +1,5 @@
 #pragma once
-// A small INI reader: the whole file is read when the reader is created.
+// A small INI reader over text already read (see ReadDataFile); it opens no file.
 // Section and key names match without regard to ASCII letter case; blanks
 // around keys and values are ignored; the value is everything after the first
 // "=", without one pair of enclosing matching quotes. Lines whose first
@@ -15,10 +15,6 @@
 class TIniFile {
 public:
     TIniFile() = default; // a reader without values
-    // A missing file gives an empty reader; a file that exists but cannot be
-    // read throws std::runtime_error naming the file.
-    explicit TIniFile(const std::string& FileName);
-
     // Builds a reader from text already in memory (the file's content).
     static TIniFile FromText(const std::string& Text);
 

@@ -1,5 +1,6 @@
 #include "qlr_conj_render.h"
 
+#include "qlr_verbs_models.h"
 #include "utf8.h"
 
 namespace {
@@ -34,10 +35,11 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
 {
     TColor Colour = clDefault;
     if (Form != "n/a" && ConjColorIrreg) {
-        const char Class = Verb.ClassLetter;
-        if (Class == 'S' || Class == 's') {
+        const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
+        const TColourMarks Marks = Class ? Class->Marks : TColourMarks::None;
+        if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;
-        } else if (Class == 'I' || Class == 'i') {
+        } else if (Marks == TColourMarks::Irregular) {
             if (Has(Form, '$'))
                 Colour = clRed;
             else if (Has(Form, '#'))

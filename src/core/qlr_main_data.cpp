@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
-#include "text_file.h"
+#include "qlr_slots.h"
+#include "qlr_verbs_models.h"
 #include "utf8.h"
 
-std::unique_ptr<TIniFile> ModelFile;
-std::string ModelFileName;
-
 namespace {
-
-constexpr int MaxVerbs = 100;
 
 TVerb ParseVerbLine(const std::string& Line)
 {
@@ -34,6 +30,20 @@ bool IsSafeModelName(const std::string& Infinitive)
            Infinitive.find("..") == std::string::npos && Infinitive.find('\0') == std::string::npos;
 }
 
+// Whether the file holds a value for at least one slot.
+bool HoldsForms(const TIniFile& Ini)
+{
+    static const std::vector<std::pair<std::string, std::string>> Slots = [] {
+        std::vector<std::pair<std::string, std::string>> Names;
+        for (const TSlot& S : AllSlots())
+            Names.emplace_back(SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person));
+        return Names;
+    }();
+    for (const auto& [Section, Key] : Slots)
+        if (!Ini.ReadString(Section, Key, "").empty()) return true;
+    return false;
+}
+
 } // namespace
 
 void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs)
@@ -48,10 +58,12 @@ void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs)
 
 void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs)
 {
-    bool Exists = false;
-    const std::string Text = ReadWholeFile(FileName, Exists);
-    if (!Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
-    ParseVerbList(Text, Verbs, NumVerbs);
+    const std::optional<TDataName> Name = TDataName::Make(FileName);
+    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
+    const TDataFile File = ReadDataFileLines(*Name, MaxVerbListBytes, MaxVerbs);
+    if (!File.Exists)
+        throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
+    ParseVerbList(File.Text, Verbs, NumVerbs);
 }
 
 void LoadVerbList(TVerbs& Verbs, int& NumVerbs)
@@ -70,40 +82,7 @@ TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
 
 TVerb GetModelVerb(const TVerbs& Verbs, int NumVerbs, const TVerb& Verb)
 {
-    std::string Model;
-    const std::string& Inf = Verb.Infinitive;
-    switch (Verb.ClassLetter) {
-    case 'R':
-    case 'T':
-        Model = "vender";
-        break;
-    case 'I':
-    case 'S':
-        Model = Inf;
-        break;
-    case 'i':
-        for (const char* Family : {"cer", "tener", "poner", "traer", "caer"}) {
-            if (utf8::EndsWith(Inf, Family)) {
-                Model = std::string(Family) == "cer" ? "hacer" : Family;
-                break;
-            }
-        }
-        break;
-    case 's':
-        if (utf8::EndsWith(Inf, "eer")) {
-            Model = "leer";
-        } else {
-            for (int P = utf8::Length(Inf) - 2; P >= 1; --P) {
-                const std::string C = utf8::Copy(Inf, P, 1);
-                if (C == "e") Model = "perder";
-                if (C == "o") Model = "mover";
-                if (!Model.empty()) break;
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    const std::string Model = ModelNameOf(Verb);
     if (Model.empty()) return NoVerb;
     return FindVerb(Model, Verbs, NumVerbs);
 }
@@ -116,27 +95,50 @@ std::string ModelFileNameOf(const TVerb& ModelVerb)
     return Name;
 }
 
-void OpenModelFile(const TVerb& ModelVerb)
+std::optional<TDataName> ModelDataName(const TVerb& ModelVerb)
 {
-    const std::string Name = ModelFileNameOf(ModelVerb);
-    if (ModelFile && Name == ModelFileName) return;
-    ModelFile.reset();
-    ModelFileName.clear();
-    if (IsSafeModelName(ModelVerb.Infinitive)) {
-        try {
-            ModelFile = std::make_unique<TIniFile>(Name);
-        } catch (...) {
-            // Leave an empty reader, so that no caller ever meets a released one.
-            ModelFile = std::make_unique<TIniFile>();
-            throw;
-        }
-    } else {
-        ModelFile = std::make_unique<TIniFile>();
-    }
-    ModelFileName = Name;
+    if (!IsSafeModelName(ModelVerb.Infinitive)) return std::nullopt;
+    return TDataName::Make(ModelFileNameOf(ModelVerb));
 }
 
-void ClearModelFileCache()
+std::string ModelFileProblem(TModelFileState State, const std::string& FileName)
 {
-    ModelFileName.clear();
+    const std::string Quoted = "\"" + FileName + "\"";
+    switch (State) {
+    case TModelFileState::Missing:
+        return "the model form file " + Quoted + " is missing";
+    case TModelFileState::NoForms:
+        return "the model form file " + Quoted + " holds no forms";
+    case TModelFileState::Refused:
+        return "the model form file name " + Quoted + " is refused: it would lead out of the folder verbs";
+    case TModelFileState::Unreadable:
+        return "the model form file " + Quoted + " cannot be read";
+    case TModelFileState::NoneOpen:
+    case TModelFileState::Forms:
+        break;
+    }
+    return "";
+}
+
+TModelFileState TModelFileCache::OpenModelFile(const TVerb& ModelVerb)
+{
+    const std::string Name = ModelFileNameOf(ModelVerb);
+    if (Name == FModelFileName && (FState == TModelFileState::Forms || FState == TModelFileState::Refused))
+        return FState;
+    FModelFile = TIniFile();
+    FModelFileName = Name;
+    const std::optional<TDataName> Safe = ModelDataName(ModelVerb);
+    if (!Safe) return FState = TModelFileState::Refused;
+    FState = TModelFileState::Unreadable; // until the read below has succeeded
+    const TDataFile File = ReadDataFile(*Safe, MaxModelFileBytes);
+    if (!File.Exists) return FState = TModelFileState::Missing;
+    FModelFile = TIniFile::FromText(File.Text);
+    return FState = HoldsForms(FModelFile) ? TModelFileState::Forms : TModelFileState::NoForms;
+}
+
+void TModelFileCache::Clear()
+{
+    FModelFile = TIniFile();
+    FModelFileName.clear();
+    FState = TModelFileState::NoneOpen;
 }

@@ -2,16 +2,48 @@
 // Drawing exercise questions and scoring them.
 
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "qlr_main_data.h"
 #include "qlr_verbs.h"
 
-void SeedRandom(std::uint32_t Seed);
-int RandomInt(int n); // uniform in 0 .. n-1, the program's one generator
+// The exercise's pseudo-random generator; each session owns one.
+class TRandom {
+public:
+    void SeedRandom(std::uint32_t Seed) { FEngine.seed(Seed); }
+    int RandomInt(int n); // uniform in 0 .. n-1
+
+private:
+    std::mt19937 FEngine{5489u};
+};
 
 struct TExDisplayOptions {
     bool NoInd = true; // "Do not display \"indicative\""
     bool NoAff = true; // "Do not display \"affirmative\""
+};
+
+// The learner's choice for the exercise, as the selection dialog returns it;
+// the defaults are the dialog's.
+struct TExerciseSelection {
+    bool Regular = true, Irregular = true, SemiIrregular = true;
+    bool SelInd = true, SelSubj = true, SelImp = false, SelPart = false;
+    bool SelAff = true, SelNeg = false;
+    bool SelMasc = true, SelFem = false;
+
+    std::string VerbSelector() const; // BuildVerbSelector of the three classes
+    bool operator==(const TExerciseSelection&) const = default;
+};
+
+struct TQuestionOptions {
+    bool UseImpPron = false;
+    TExDisplayOptions Display;
+};
+
+struct TQuestion {
+    TVerb Verb, ModelVerb;
+    std::string QuestionText, ExpectedAnswer; // the answer without markup, or "n/a"
+    TModelFileState ModelFileState = TModelFileState::NoneOpen;
 };
 
 // "er_all", or the chosen words joined by "+"; empty when none is chosen.
@@ -29,19 +61,17 @@ std::string AbbreviateSlot(const std::string& Number, const std::string& Person,
 std::string StripMarkup(const std::string& Form);
 
 // Draws a slot within the selection, phrases it and composes the expected
-// answer (markup stripped) from the open ModelFile. At least one mood and one
-// gender must be selected.
-void MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, bool SelInd, bool SelSubj, bool SelImp,
-                  bool SelPart, bool SelMasc, bool SelFem, bool SelAff, bool SelNeg, bool UseImpPron,
-                  const TExDisplayOptions& Display, std::string& QuestionText, std::string& ExpectedAnswer);
+// answer (markup stripped) from ModelFile, which must be ModelVerb's. A slot
+// that ModelFile lacks gives "n/a". At least one mood and one gender must be
+// selected, else this throws std::logic_error.
+TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExerciseSelection& Selection,
+                       const TQuestionOptions& Options, const TIniFile& ModelFile, TRandom& Random);
 
-// Draws an admitted verb, opens its model's file and makes a question for it.
-// The caller checks AnyVerbAdmitted first; without an admitted verb this
-// throws std::logic_error instead of drawing forever.
-void PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector, bool SelInd,
-                      bool SelSubj, bool SelImp, bool SelPart, bool SelMasc, bool SelFem, bool SelAff,
-                      bool SelNeg, bool UseImpPron, const TExDisplayOptions& Display, TVerb& CurVerb,
-                      std::string& QuestionText, std::string& ExpectedAnswer);
+// Draws an admitted verb, opens its model's file in Cache and makes a question
+// for it. Without an admitted verb this throws std::logic_error instead of
+// drawing forever.
+TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+                           const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random);
 
 // correct / asked * 100, cut (not rounded) to two decimals.
 double SuccessRate(int Asked, int Correct);

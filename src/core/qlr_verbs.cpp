@@ -1,5 +1,6 @@
 #include "qlr_verbs.h"
 
+#include "qlr_verbs_models.h"
 #include "utf8.h"
 
 const TVerb NoVerb{"", "", '?'};
@@ -34,34 +35,40 @@ bool EndsInEr(const std::string& Infinitive)
     return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
 }
 
-// The infinitive without its last two characters.
-std::string StemOf(const std::string& Infinitive)
+// The stem of Verb in place of its model's: stressed slots of a family with a
+// stem vowel change it in both stems (perd → pierd, mov → muev).
+void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool ChangesVowel)
 {
-    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
-}
-
-// Replaces the last Vowel of Stem by Diphthong, counting characters.
-std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
-{
-    for (int P = utf8::Length(Stem); P >= 1; --P) {
-        if (utf8::Copy(Stem, P, 1) == Vowel) {
-            std::string Changed = Stem;
-            const std::size_t At = utf8::ByteOffset(Stem, P);
-            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
-            return Changed;
-        }
+    std::string ModelStem = StemOf(ModelVerb.Infinitive);
+    std::string VerbStem = StemOf(Verb.Infinitive);
+    const TModelFamily* Family = ChangesVowel ? FindModelFamily(ModelVerb.Infinitive) : nullptr;
+    if (Family && *Family->StemVowel) {
+        ModelStem = ChangeStemVowel(ModelStem, Family->StemVowel, Family->Diphthong);
+        VerbStem = ChangeStemVowel(VerbStem, Family->StemVowel, Family->Diphthong);
     }
-    return Stem;
+    utf8::ReplaceFirst(F, ModelStem, VerbStem);
 }
 
-// A prefixed verb of tener or poner keeps the written accent of its tú
-// imperative: detén, compón (the bare models have ten, pon).
-void AccentPrefixedImperative(std::string& ModelForm, const std::string& ModelInfinitive)
+// The forms of a family that replaces its stored start per named verb
+// (hacer's family), or else the verb's prefix in front of the model's
+// form; a prefixed tú imperative takes the family's written accent.
+void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool TuImperative)
 {
-    if (ModelInfinitive == "tener")
-        utf8::ReplaceFirst(ModelForm, "ten", "tén");
-    else if (ModelInfinitive == "poner")
-        utf8::ReplaceFirst(ModelForm, "pon", "pón");
+    const TModelFamily* Family = FamilyOfVerb(Verb);
+    if (Family && *Family->StoredStart) {
+        for (int I = 0; I < Family->NamedStartCount; ++I)
+            if (Verb.Infinitive == Family->NamedStarts[I].Infinitive) {
+                utf8::ReplaceFirst(F, Family->StoredStart, Family->NamedStarts[I].Start);
+                break;
+            }
+        return;
+    }
+    const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
+    if (PrefixLength <= 0) return;
+    const TModelFamily* Model = FindModelFamily(ModelVerb.Infinitive);
+    if (TuImperative && Model && *Model->AccentFrom)
+        utf8::ReplaceFirst(F, Model->AccentFrom, Model->AccentTo);
+    F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
 }
 
 } // namespace
@@ -121,44 +128,15 @@ std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::str
     std::string F = ModelForm(Mood, Tense, Form, Number, Person, ModelFile);
     if (F == "n/a") return F;
 
-    if (EndsInEr(Verb.Infinitive)) {
-        std::string ModelStem = StemOf(ModelVerb.Infinitive);
-        std::string VerbStem = StemOf(Verb.Infinitive);
-        switch (Verb.ClassLetter) {
-        case 'R':
-            utf8::ReplaceFirst(F, ModelStem, VerbStem);
-            break;
-        case 's':
-            if (IsStressedSlot(Mood, Tense, Number, Person)) {
-                if (ModelVerb.Infinitive == "perder") {
-                    ModelStem = ChangeStemVowel(ModelStem, "e", "ie");
-                    VerbStem = ChangeStemVowel(VerbStem, "e", "ie");
-                } else if (ModelVerb.Infinitive == "mover") {
-                    ModelStem = ChangeStemVowel(ModelStem, "o", "ue");
-                    VerbStem = ChangeStemVowel(VerbStem, "o", "ue");
-                }
-            }
-            utf8::ReplaceFirst(F, ModelStem, VerbStem);
-            break;
-        case 'i':
-            if (utf8::EndsWith(Verb.Infinitive, "cer")) {
-                if (Verb.Infinitive == "deshacer")
-                    utf8::ReplaceFirst(F, "h", "desh");
-                else if (Verb.Infinitive == "satisfacer")
-                    utf8::ReplaceFirst(F, "h", "satisf");
-            } else {
-                const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
-                if (PrefixLength > 0) {
-                    if (Mood == "imperative" && Form == "affirmative" && Number == "singular" &&
-                        Person == "2nd person")
-                        AccentPrefixedImperative(F, ModelVerb.Infinitive);
-                    F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
-                }
-            }
-            break;
-        default:
-            break;
-        }
+    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
+    if (EndsInEr(Verb.Infinitive) && Class) {
+        if (Class->Derivation == TDerivation::StemReplace)
+            ReplaceStem(F, Verb, ModelVerb,
+                        Class->Rule == TModelRule::ByFamily && IsStressedSlot(Mood, Tense, Number, Person));
+        else if (Class->Derivation == TDerivation::Prefix)
+            AddPrefix(F, Verb, ModelVerb,
+                      Mood == "imperative" && Form == "affirmative" && Number == "singular" &&
+                          Person == "2nd person");
     }
 
     if (Form == "negative") F = "no " + F;

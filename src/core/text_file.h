@@ -1,14 +1,50 @@
 #pragma once
-// Reading data files whole, and splitting them into lines.
+// The one way a data file is read, and splitting text into lines.
+//
+// Only a regular file is read: it is opened without blocking (a FIFO in its
+// place cannot stall the program) and checked after opening, and it is read
+// up to a size limit of its kind. Names stay inside the data folder (the
+// working directory): relative, without "..", a backslash or a NUL byte.
+// Symbolic links are followed wherever they lead, as long as they end at a
+// regular file.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The whole content of FileName. Throws std::runtime_error naming the file and
-// the reason when it cannot be opened or read (a directory included).
-// Sets Exists to false, without throwing, when the file is not there.
-std::string ReadWholeFile(const std::string& FileName, bool& Exists);
+// Size limits by kind of file; no real data file comes near them.
+constexpr std::size_t MaxModelFileBytes = 1024 * 1024;
+constexpr std::size_t MaxVerbListBytes = 4 * 1024 * 1024; // of the lines used
+constexpr std::size_t MaxHelpTextBytes = 4 * 1024 * 1024;
+
+// A file name inside the data folder.
+class TDataName {
+public:
+    // Empty when Relative is empty, absolute, holds a ".." component, a
+    // backslash or a NUL byte.
+    static std::optional<TDataName> Make(std::string Relative);
+    const std::string& Str() const { return FName; }
+
+private:
+    explicit TDataName(std::string Name) : FName(std::move(Name)) {}
+    std::string FName;
+};
+
+struct TDataFile {
+    bool Exists = false; // false, with no text, when nothing is at the name
+    std::string Text;
+};
+
+// The whole file. Throws std::runtime_error, "Cannot read the file \"NAME\":
+// REASON.", when it is not a regular file, is larger than MaxBytes or fails
+// to be read.
+TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes);
+
+// The file up to the end of its MaxLines-th line (or its end): what follows is
+// never read. Throws as ReadDataFile when that part is larger than MaxBytes.
+TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines);
 
 // Calls OnLine(Line) for each line of Text without its end, until it returns
 // false. CR LF, LF and a lone CR each end a line; a line end at the very end

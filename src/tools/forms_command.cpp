@@ -7,6 +7,7 @@
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
 #include "qlr_slots.h"
+#include "usage_error.h"
 
 namespace {
 
@@ -17,13 +18,33 @@ struct TFormsOptions {
     bool ConjSep = true, ConjSep2 = true, ConjColorIrreg = true, ConjColorSame = false;
 };
 
-void PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, const TFormsOptions& O)
+// False for an unknown option.
+bool ParseOption(const std::string& A, TFormsOptions& O)
 {
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
-    OpenModelFile(ModelVerb);
+    if (A == "--negative")
+        O.Form = "negative";
+    else if (A == "--feminine")
+        O.Gender = "feminine";
+    else if (A == "--imp-pron")
+        O.UseImpPron = true;
+    else if (A == "--no-sep")
+        O.ConjSep = false;
+    else if (A == "--no-sep2")
+        O.ConjSep2 = false;
+    else if (A == "--no-color")
+        O.ConjColorIrreg = false;
+    else if (A == "--same-color")
+        O.ConjColorSame = true;
+    else
+        return false;
+    return true;
+}
+
+void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelFile, const TFormsOptions& O)
+{
     for (const TSlot& S : AllSlots()) {
         const std::string Composed = ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, O.Form, S.Number, S.Person,
-                                                 O.Gender, O.UseImpPron, *ModelFile);
+                                                 O.Gender, O.UseImpPron, ModelFile);
         std::string Cell = Composed;
         ApplySeparation(Cell, O.ConjSep, O.ConjSep2);
         const TColor Colour =
@@ -38,6 +59,27 @@ void PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, const TForm
     }
 }
 
+// Prints the rows of Verb; false, naming the verb and the reason, when its
+// model form file gives no forms (the rows are printed all the same).
+bool PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
+               const TFormsOptions& O)
+{
+    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
+    std::string Problem;
+    try {
+        if (ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
+        const TModelFileState State = Cache.OpenModelFile(ModelVerb);
+        if (Problem.empty()) Problem = ModelFileProblem(State, Cache.ModelFileName());
+    } catch (const std::exception& E) {
+        Problem = E.what();
+    }
+    PrintRows(Verb, ModelVerb, Cache.ModelFile(), O);
+    if (Problem.empty()) return true;
+    std::cout.flush();
+    std::cerr << "quellar-data: no forms for \"" << Verb.Infinitive << "\": " << Problem << '\n';
+    return false;
+}
+
 } // namespace
 
 int RunFormsCommand(const std::vector<std::string>& Args)
@@ -45,25 +87,11 @@ int RunFormsCommand(const std::vector<std::string>& Args)
     TFormsOptions O;
     std::vector<std::string> Names;
     for (const std::string& A : Args) {
-        if (A == "--negative")
-            O.Form = "negative";
-        else if (A == "--feminine")
-            O.Gender = "feminine";
-        else if (A == "--imp-pron")
-            O.UseImpPron = true;
-        else if (A == "--no-sep")
-            O.ConjSep = false;
-        else if (A == "--no-sep2")
-            O.ConjSep2 = false;
-        else if (A == "--no-color")
-            O.ConjColorIrreg = false;
-        else if (A == "--same-color")
-            O.ConjColorSame = true;
-        else if (A.rfind("--", 0) == 0) {
-            std::cerr << "quellar-data: unknown option " << A << '\n';
-            return 2;
-        } else
+        if (A.rfind("--", 0) == 0) {
+            if (!ParseOption(A, O)) throw TUsageError("unknown option " + A);
+        } else {
             Names.push_back(A);
+        }
     }
 
     TVerbs Verbs;
@@ -83,7 +111,9 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         }
         Chosen.push_back(Verb);
     }
+    TModelFileCache Cache;
+    bool AllForms = true;
     for (const TVerb& Verb : Chosen)
-        PrintVerb(Verb, Verbs, NumVerbs, O);
-    return 0;
+        AllForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && AllForms;
+    return AllForms ? 0 : 2;
 }

@@ -7,14 +7,21 @@
 
 #include "check_command.h"
 #include "forms_command.h"
+#include "qlr_version.h"
+#include "usage_error.h"
 
 namespace {
 
-int Usage()
+const char* const UsageText =
+    "usage: quellar-data check\n"
+    "       quellar-data forms [--negative] [--feminine] [--imp-pron] [--no-sep] [--no-sep2]\n"
+    "                          [--no-color] [--same-color] [VERB ...]\n"
+    "       quellar-data --help | -h | --version\n";
+
+int Usage(const std::string& Problem)
 {
-    std::cerr << "usage: quellar-data check\n"
-                 "       quellar-data forms [--negative] [--feminine] [--imp-pron] [--no-sep] [--no-sep2]\n"
-                 "                          [--no-color] [--same-color] [VERB ...]\n";
+    if (!Problem.empty()) std::cerr << "quellar-data: " << Problem << '\n';
+    std::cerr << UsageText;
     return 2;
 }
 
@@ -22,15 +29,25 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return Usage();
+    if (argc < 2) return Usage("no command given");
     const std::string Command = argv[1];
     const std::vector<std::string> Args(argv + 2, argv + argc);
+    if ((Command == "--help" || Command == "-h") && Args.empty()) {
+        std::cout << UsageText;
+        return 0;
+    }
+    if (Command == "--version" && Args.empty()) {
+        std::cout << "quellar-data " << QUELLAR_VERSION << '\n';
+        return 0;
+    }
     try {
         if (Command == "forms") return RunFormsCommand(Args);
         if (Command == "check") return RunCheckCommand(Args);
+    } catch (const TUsageError& E) {
+        return Usage(E.what());
     } catch (const std::exception& E) {
         std::cerr << "quellar-data: " << E.what() << '\n';
         return 2;
     }
-    return Usage();
+    return Usage("unknown command " + Command);
 }

@@ -54,10 +54,10 @@ std::string TableTitle(const std::string& Infinitive, const std::string& FormWor
 
 } // namespace
 
-TfConj::TfConj(QWidget* Parent)
+TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfConj>())
+      ui(std::make_unique<Ui::TfConj>()), ModelFiles(ModelFiles)
 {
     ui->setupUi(this);
     // Closing the main window ends the program even while the table is open.
@@ -79,11 +79,11 @@ TfConj::TfConj(QWidget* Parent)
         ui->edSubjImpf22,   ui->edSubjImpf23,   ui->edImperative11, ui->edImperative12, ui->edImperative13,
         ui->edImperative21, ui->edImperative22, ui->edImperative23};
 
-    connect(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
-    connect(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
-    connect(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
-    connect(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
-    connect(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+    ConnectGuarded(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
+    ConnectGuarded(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
+    ConnectGuarded(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
+    ConnectGuarded(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
+    ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 
     fConj = this;
 }
@@ -161,7 +161,7 @@ void TfConj::Refill()
     if (FVerb.Infinitive.empty()) return; // no table requested yet
     static const TIniFile NoForms;
     try {
-        OpenModelFile(FModelVerb);
+        ModelFiles.OpenModelFile(FModelVerb);
     } catch (const std::exception& E) {
         // The model's file became unreadable after the request. Show the table
         // without forms, and report it once: every closing of the error box
@@ -173,7 +173,7 @@ void TfConj::Refill()
         return;
     }
     FLastFillError.clear();
-    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFile ? *ModelFile : NoForms);
+    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFiles.ModelFile());
 }
 
 void TfConj::changeEvent(QEvent* Event)
@@ -214,25 +214,25 @@ void TfConj::SetGenderWord(const std::string& Word)
 
 void TfConj::btAffirmativeClick()
 {
-    Guard([this] { SetFormWord("affirmative"); });
+    SetFormWord("affirmative");
 }
 
 void TfConj::btNegativeClick()
 {
-    Guard([this] { SetFormWord("negative"); });
+    SetFormWord("negative");
 }
 
 void TfConj::btMasculineClick()
 {
-    Guard([this] { SetGenderWord("masculine"); });
+    SetGenderWord("masculine");
 }
 
 void TfConj::btFeminineClick()
 {
-    Guard([this] { SetGenderWord("feminine"); });
+    SetGenderWord("feminine");
 }
 
 void TfConj::btCloseClick()
 {
-    Guard([this] { close(); });
+    close();
 }

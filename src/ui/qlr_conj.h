@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "qlr_main_data.h"
 #include "qlr_verbs.h"
 
 class QLineEdit;
@@ -29,7 +30,7 @@ struct TConjOptions {
 class TfConj : public QWidget {
     Q_OBJECT
 public:
-    explicit TfConj(QWidget* Parent = nullptr);
+    explicit TfConj(TModelFileCache& ModelFiles, QWidget* Parent = nullptr);
     ~TfConj() override;
 
     // A table request: the new verb and model, affirmative and masculine, and
@@ -68,6 +69,7 @@ private:
     void SetGenderWord(const std::string& Word);
 
     std::unique_ptr<Ui::TfConj> ui;
+    TModelFileCache& ModelFiles;
     std::array<QLineEdit*, 48> TenseCells{}; // entry i is the grammar's cell i + 1
     TVerb FVerb;
     TVerb FModelVerb;

@@ -43,7 +43,7 @@ TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<U
         SavedChoices[I] = Boxes[I]->isChecked();
 
     const auto Connect = [this](QPushButton* Button, void (TfSelectEx::*Handler)()) {
-        connect(Button, &QPushButton::clicked, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
+        ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
     };
     Connect(ui->btDefaults, &TfSelectEx::btDefaultsClick);
     Connect(ui->btAll, &TfSelectEx::btAllClick);
@@ -64,6 +64,29 @@ void TfSelectEx::SetAllChoices(bool All, bool Defaults)
     const bool V = All || Defaults;
     for (int I = 0; I < 11; ++I)
         Boxes[I]->setChecked(InDefaultSet[I] ? V : All);
+}
+
+TExerciseSelection TfSelectEx::SelectExercise()
+{
+    exec();
+    return Selection();
+}
+
+TExerciseSelection TfSelectEx::Selection() const
+{
+    TExerciseSelection S;
+    S.Regular = ui->cbRegular->isChecked();
+    S.Irregular = ui->cbIrregular->isChecked();
+    S.SemiIrregular = ui->cbSemiIrregular->isChecked();
+    S.SelInd = ui->cbInd->isChecked();
+    S.SelSubj = ui->cbSubj->isChecked();
+    S.SelImp = ui->cbImp->isChecked();
+    S.SelPart = ui->cbPart->isChecked();
+    S.SelAff = ui->cbAff->isChecked();
+    S.SelNeg = ui->cbNeg->isChecked();
+    S.SelMasc = ui->cbMasc->isChecked();
+    S.SelFem = ui->cbFem->isChecked();
+    return S;
 }
 
 void TfSelectEx::reject() {}

@@ -1,11 +1,13 @@
 #pragma once
 // The exercise selection dialog: verb classes, moods, forms and genders. The
-// main window shows it modally and reads its eleven boxes once it has closed;
-// Cancel puts the boxes back as they were when the dialog opened.
+// main window shows it modally with SelectExercise and takes the choice it
+// returns; Cancel puts the boxes back as they were when the dialog opened.
 
 #include <QDialog>
 #include <array>
 #include <memory>
+
+#include "qlr_main_exercise.h"
 
 class QCheckBox;
 
@@ -20,6 +22,11 @@ public:
     ~TfSelectEx() override;
 
     Ui::TfSelectEx* Form() const { return ui.get(); }
+
+    // Shows the dialog modally; the choice its boxes hold once it has closed.
+    TExerciseSelection SelectExercise();
+    // The choice the eleven boxes hold now.
+    TExerciseSelection Selection() const;
 
     // Sets the eleven boxes: the default set when All or Defaults, the
     // optional set only when All.

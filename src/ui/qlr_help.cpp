@@ -16,10 +16,12 @@ namespace {
 // The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line.
 QString ReadTextLines(const std::string& FileName)
 {
-    // A directory or an unreadable file throws here, naming the file.
-    bool Exists = false;
-    const std::string Raw = ReadWholeFile(FileName, Exists);
-    if (!Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
+    // A directory, a FIFO or an unreadable file throws here, naming the file.
+    const std::optional<TDataName> Name = TDataName::Make(FileName);
+    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
+    const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
+    const std::string& Raw = File.Text;
+    if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
     std::string Text;
     Text.reserve(Raw.size());
     bool First = true;
@@ -41,7 +43,7 @@ TfHelp::TfHelp(QWidget* Parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+    ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
     fHelp = this;
 }
@@ -71,7 +73,7 @@ void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
 
 void TfHelp::btCloseClick()
 {
-    Guard([this] { close(); });
+    close();
 }
 
 void ShowHelpText(const std::string& Topic)
@@ -79,7 +81,13 @@ void ShowHelpText(const std::string& Topic)
     if (!fHelp) throw std::logic_error("The help window does not exist.");
     const std::string Title =
         Topic == "conj" ? "Spanish grammar: Conjugation of verbs in -er." : "\"Quellar\" application help.";
-    fHelp->LoadText(Title, Topic + ".txt");
+    try {
+        fHelp->LoadText(Title, Topic + ".txt");
+    } catch (...) {
+        // No help window stands empty beside the error box.
+        fHelp->hide();
+        throw;
+    }
     fHelp->show();
     fHelp->raise();
     fHelp->activateWindow();

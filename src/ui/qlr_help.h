@@ -35,5 +35,5 @@ extern TfHelp* fHelp;
 
 // Shows the grammar ("conj") or the application help (any other topic) from
 // the file topic + ".txt" in the working directory. A file that cannot be read
-// throws std::runtime_error naming it, after the title is set and the text cleared.
+// throws std::runtime_error naming it, and the help window is then hidden.
 void ShowHelpText(const std::string& Topic);

@@ -23,31 +23,28 @@
 #include "qlr_fonts.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
+#include "qlr_main_edge.h"
 #include "qlr_prompts.h"
 #include "qlr_version.h"
-#include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
 TfQuellar* fQuellar = nullptr;
 
-namespace {
-
 const std::string AppCaption = "Spanish grammar";
+
+namespace {
 
 const std::array<std::string, 6> AccentLetters = {"\xC3\xA1", "\xC3\xA9", "\xC3\xAD",
                                                   "\xC3\xB3", "\xC3\xBA", "\xC3\xB1"};
 
 constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clLime = 0x00FF00;
-
-// Beyond this many draws that all give "n/a" the selection is taken to have
-// no askable form at all.
-constexpr int MaxQuestionDraws = 1000;
 
 QString Q(const std::string& S)
 {
     return QString::fromStdString(S);
 }
+
+} // namespace
 
 // Colours and the control's normal colour (clDefault) at the window edge.
 void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
@@ -63,17 +60,23 @@ void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
     Control->setPalette(Palette);
 }
 
+namespace {
+
 // Labels size themselves to their caption; the designed width is the least.
 void FitLabel(QLabel* Label, int DesignedWidth)
 {
     Label->resize(std::max(DesignedWidth, Label->sizeHint().width()), Label->height());
 }
 
+} // namespace
+
 void SetQuestionCaption(QLabel* Label, const QString& Caption)
 {
     Label->setText(Caption);
     FitLabel(Label, 71);
 }
+
+namespace {
 
 int StrToInt(const std::string& Text)
 {
@@ -95,7 +98,8 @@ int StrToInt(const std::string& Text)
 
 } // namespace
 
-TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>())
+TfQuellar::TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent)
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), ModelFiles(ModelFiles)
 {
     fQuellar = this;
     ui->setupUi(this);
@@ -108,10 +112,10 @@ TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique
         FitLabel(Label, Label->width());
 
     const auto OnClick = [this](QPushButton* Button, void (TfQuellar::*Handler)()) {
-        connect(Button, &QPushButton::clicked, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
+        ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
     };
     const auto OnTrigger = [this](QAction* Action, void (TfQuellar::*Handler)()) {
-        connect(Action, &QAction::triggered, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
+        ConnectGuarded(Action, &QAction::triggered, this, Handler);
     };
     OnClick(ui->btQuestion, &TfQuellar::btQuestionClick);
     OnClick(ui->btAnswer, &TfQuellar::btAnswerClick);
@@ -157,21 +161,13 @@ void TfQuellar::FormCreate()
         St.VerbListError = E.what();
         ShowUnhandledError(E.what());
     }
-    ClearModelFileCache();
+    ModelFiles.Clear();
     St.QuestionsSetting = 20;
-    St.VerbSelector = "er_all";
-    St.SelInd = true;
-    St.SelSubj = true;
-    St.SelImp = false;
-    St.SelPart = false;
-    St.SelAff = true;
-    St.SelNeg = false;
-    St.SelMasc = true;
-    St.SelFem = false;
+    St.Selection = TExerciseSelection{};
     St.UseImpPron = false;
     const auto Ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    SeedRandom(static_cast<std::uint32_t>(Ticks.count()));
+    FSession.Random().SeedRandom(static_cast<std::uint32_t>(Ticks.count()));
 }
 
 void TfQuellar::changeEvent(QEvent* Event)
@@ -205,10 +201,7 @@ void ResetExercise(int Questions)
     TfQuellar* W = fQuellar;
     if (!W) return;
     Ui::TfQuellar* ui = W->ui.get();
-    W->St.QuestionsTotal = Questions;
-    W->St.QuestionNo = 0;
-    W->St.CorrectCount = 0;
-    W->St.FalseCount = 0;
+    W->FSession.ResetExercise(Questions);
     SetQuestionCaption(ui->laQuestion, "Question:");
     ui->edExercise->clear();
     ui->edAnswer->clear();
@@ -253,102 +246,6 @@ void AppendLetter(int Index)
     Answer->setCursorPosition(Caret);
 }
 
-void TfQuellar::ShowScore()
-{
-    ui->edQuestion->setText(QString::number(St.QuestionNo));
-    ui->edCorrect->setText(QString::number(St.CorrectCount));
-    St.FalseCount = St.QuestionNo - St.CorrectCount;
-    ui->edFalse->setText(QString::number(St.FalseCount));
-    ShowSuccessRate(St.QuestionNo, St.CorrectCount);
-}
-
-bool TfQuellar::DrawQuestion(std::string& MissingModelFile)
-{
-    for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
-        PickExerciseVerb(St.NumVerbs, St.Verbs, St.VerbSelector, St.SelInd, St.SelSubj, St.SelImp, St.SelPart,
-                         St.SelMasc, St.SelFem, St.SelAff, St.SelNeg, St.UseImpPron, ExDisplayOptions(),
-                         St.CurVerb, St.QuestionText, St.ExpectedAnswer);
-        if (St.ExpectedAnswer != "n/a") return true;
-        // Named when no question can be drawn: a missing file is the likely cause.
-        if (ModelFile && ModelFile->SectionHeads().empty() && !ModelFileName.empty())
-            MissingModelFile = ModelFileName;
-    }
-    return false;
-}
-
-void TfQuellar::btQuestionClick()
-{
-    if (!St.VerbListError.empty()) {
-        ShowMessage(AppCaption,
-                    "No verb list is loaded (verbs.txt could not be read), so no question can be asked.",
-                    TMessageKind::Error);
-        return;
-    }
-    if (St.NumVerbs == 0) {
-        ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
-                    TMessageKind::Information);
-        return;
-    }
-    if (!AnyVerbAdmitted(St.NumVerbs, St.Verbs, St.VerbSelector)) {
-        ShowMessage(AppCaption,
-                    "None of the listed verbs belongs to the verb classes selected for the exercise, "
-                    "so no question can be asked.",
-                    TMessageKind::Information);
-        return;
-    }
-    if (St.QuestionNo > 0) ShowScore();
-    ++St.QuestionNo;
-    if (St.QuestionNo > St.QuestionsTotal) {
-        EndExercise();
-        return;
-    }
-    SetQuestionCaption(ui->laQuestion, QString("Question %1/%2:").arg(St.QuestionNo).arg(St.QuestionsTotal));
-    bool Drawn = false;
-    std::string MissingModelFile; // met by the draws, the likely cause when none succeeds
-    try {
-        Drawn = DrawQuestion(MissingModelFile);
-    } catch (...) {
-        // A failed draw (an unreadable model file) must not leave a half-posed question.
-        ResetExercise(St.QuestionsSetting);
-        throw;
-    }
-    if (!Drawn) {
-        ResetExercise(St.QuestionsSetting);
-        std::string Text =
-            "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
-            "forms and genders exists.";
-        if (!MissingModelFile.empty())
-            Text += " The model form file \"" + MissingModelFile + "\" is missing or empty.";
-        ShowMessage(AppCaption, Text, TMessageKind::Information);
-        return;
-    }
-    ui->edExercise->setText(Q(St.QuestionText));
-    ui->edAnswer->clear();
-    ui->edEvaluation->clear();
-    ui->btAnswer->setEnabled(true);
-    ui->edAnswer->setFocus();
-}
-
-void TfQuellar::btAnswerClick()
-{
-    St.TypedAnswer = ui->edAnswer->text().toStdString();
-    if (St.TypedAnswer == St.ExpectedAnswer) {
-        ++St.CorrectCount;
-        ui->edEvaluation->setText("Correct answer!");
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clLime);
-    } else {
-        ui->edEvaluation->setText("False! Correct answer is: " + Q(St.ExpectedAnswer));
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clRed);
-    }
-    ShowScore();
-    if (St.QuestionNo < St.QuestionsTotal) {
-        ui->btAnswer->setEnabled(false);
-        ui->btQuestion->setFocus();
-    } else {
-        EndExercise();
-    }
-}
-
 void TfQuellar::btLetter1Click()
 {
     AppendLetter(1);
@@ -378,19 +275,8 @@ void TfQuellar::btLetter6Click()
 
 void TfQuellar::mConjExerciseClick()
 {
-    // The result does not matter: after Cancel the boxes are back as they were.
-    fSelectEx->exec();
-    const Ui::TfSelectEx* Ex = fSelectEx->Form();
-    St.VerbSelector = BuildVerbSelector(Ex->cbRegular->isChecked(), Ex->cbIrregular->isChecked(),
-                                        Ex->cbSemiIrregular->isChecked());
-    St.SelInd = Ex->cbInd->isChecked();
-    St.SelSubj = Ex->cbSubj->isChecked();
-    St.SelImp = Ex->cbImp->isChecked();
-    St.SelPart = Ex->cbPart->isChecked();
-    St.SelAff = Ex->cbAff->isChecked();
-    St.SelNeg = Ex->cbNeg->isChecked();
-    St.SelMasc = Ex->cbMasc->isChecked();
-    St.SelFem = Ex->cbFem->isChecked();
+    // The result does not matter: after Cancel the choice is the one before.
+    St.Selection = fSelectEx->SelectExercise();
     ResetExercise(St.QuestionsSetting);
 }
 
@@ -421,12 +307,12 @@ void TfQuellar::mConjConjClick()
                     TMessageKind::Error);
         return;
     }
-    OpenModelFile(St.ModelVerb);
-    if (ModelFile->SectionHeads().empty()) {
+    const TModelFileState State = ModelFiles.OpenModelFile(St.ModelVerb);
+    if (State != TModelFileState::Forms) {
         // A table of bare pronouns would only puzzle the learner.
         ShowMessage("Unknown verb",
-                    "The forms of " + St.CurVerb.Infinitive + " cannot be shown: its model form file \"" +
-                        ModelFileName + "\" is missing or empty.",
+                    "The forms of " + St.CurVerb.Infinitive +
+                        " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".",
                     TMessageKind::Error);
         return;
     }

@@ -1,23 +1,27 @@
 #pragma once
 // The main window: the exercise panel, the main menu and the settings.
 //
-// Who owns what: TfQuellar owns the verb list, the exercise state and the
-// exercise settings; the menu's check marks are the display options. The core
-// (qlr_main_data, qlr_main_exercise) owns the one open model form file and the
-// random generator. The table window and the help window are only reached
-// through fConj and fHelp; the selection dialog through fSelectEx.
+// Who owns what: TfQuellar owns the verb list, the exercise settings (a
+// TExerciseSelection) and the exercise session (counters, current question,
+// random generator); the menu's check marks are the display options. The one
+// model form file cache belongs to TWindows (qlr_start.h) and is handed in.
+// The table window and the help window are only reached through fConj and
+// fHelp; the selection dialog through fSelectEx.
 //
-// How a question travels: btQuestionClick numbers the question and asks the
-// core's PickExerciseVerb for a verb, its question text and its expected answer
-// (markup already stripped), redrawing while the answer is "n/a";
-// btAnswerClick compares the typed text byte for byte with the expected answer
-// and writes the verdict, the counters and the success rate.
+// How a question travels: btQuestionClick asks the session for the next
+// question; the session numbers it and draws with the core's PickExerciseVerb
+// (which opens the model's file in the cache) until the answer is not "n/a";
+// the window writes the question. btAnswerClick hands the typed text to the
+// session, which compares it byte for byte, and writes the verdict, the
+// counters and the success rate.
 
 #include <QMainWindow>
 #include <memory>
 #include <string>
 
+#include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
+#include "qlr_main_session.h"
 #include "qlr_verbs.h"
 
 class QWidget;
@@ -26,7 +30,8 @@ namespace Ui {
 class TfQuellar;
 }
 
-// The main window's exercise state and settings.
+// The main window's state as one value: the settings it owns and the
+// session's counters and question, for tests and tools.
 struct TQuellarState {
     TVerbs Verbs;
     int NumVerbs = 0;
@@ -53,14 +58,28 @@ struct TQuellarState {
     TVerb ModelVerb;
 };
 
+// What the main window itself keeps.
+struct TQuellarSettings {
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    std::string VerbListError;
+    int QuestionsSetting = 20;
+    TExerciseSelection Selection;
+    bool UseImpPron = false;
+    TVerb CurVerb; // the last question's verb or the last table request's
+    TVerb ModelVerb;
+};
+
 class TfQuellar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfQuellar(QWidget* Parent = nullptr);
+    explicit TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent = nullptr);
     ~TfQuellar() override;
 
     Ui::TfQuellar* Form() const { return ui.get(); }
-    const TQuellarState& State() const { return St; }
+    TQuellarState State() const;
+    const TExerciseSession& Session() const { return FSession; }
+    TRandom& Random() { return FSession.Random(); }
     // The two exercise display options, as their check marks stand now.
     TExDisplayOptions ExDisplayOptions() const;
 
@@ -91,10 +110,10 @@ private slots:
 
 private:
     void FormCreate();
-    // Draws the next question; false when no question could be drawn. Names
-    // an empty or missing model form file met on the way.
-    bool DrawQuestion(std::string& MissingModelFile);
-    void ShowScore();
+    void ShowScore(int Asked); // the counters after Asked questions
+    void ShowQuestion();
+    // The reason no question could be drawn, for the learner.
+    void ReportNoAskableForm();
 
     friend void ResetExercise(int Questions);
     friend void ShowSuccessRate(int Asked, int Correct);
@@ -102,7 +121,9 @@ private:
     friend void AppendLetter(int Index);
 
     std::unique_ptr<Ui::TfQuellar> ui;
-    TQuellarState St;
+    TModelFileCache& ModelFiles;
+    TExerciseSession FSession;
+    TQuellarSettings St;
     bool Shown = false;
 };
 

@@ -7,11 +7,14 @@
 #include "qlr_ex.h"
 #include "qlr_help.h"
 #include "qlr_main.h"
+#include "qlr_main_data.h"
 
 struct TWindows {
-    // Members are built in this order, which is the program's order.
-    TfQuellar Quellar;
-    TfConj Conj;
+    // Members are built in this order, which is the program's order. The one
+    // model form file cache comes first and is handed to the windows that read it.
+    TModelFileCache ModelFiles;
+    TfQuellar Quellar{ModelFiles};
+    TfConj Conj{ModelFiles};
     TfSelectEx SelectEx{&Quellar};
     TfHelp Help;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "text_file.h"
+
 namespace coretest {
 
 inline std::filesystem::path FixturePath(const std::string& Relative)
@@ -58,6 +60,15 @@ inline bool IsValidUtf8(const std::string& S)
         I += N + 1;
     }
     return true;
+}
+
+// Reads a file of the fixtures through the data-file reader, in its own folder
+// (the reader takes names inside the working directory only); an empty text
+// when it is missing.
+inline std::string ReadFixture(const std::filesystem::path& File, std::size_t MaxBytes = 1024 * 1024)
+{
+    TWorkingDir Dir(File.parent_path());
+    return ReadDataFile(*TDataName::Make(File.filename().string()), MaxBytes).Text;
 }
 
 }  // namespace coretest

@@ -107,6 +107,20 @@ struct TQuestion {
     std::string Text, Answer;
 };
 
+// The selection with the three verb classes of Selector.
+TExerciseSelection ExerciseSelection(const TSelection& S, const std::string& Selector = "er_all")
+{
+    TExerciseSelection E;
+    const bool All = Selector == "er_all";
+    E.Regular = All || Selector.rfind("er_regall", 0) == 0;
+    E.Irregular = All || Selector.find("er_irregall") != std::string::npos;
+    E.SemiIrregular = All || Selector.find("er_semirregall") != std::string::npos;
+    EXPECT_EQ(E.VerbSelector(), Selector);
+    E.SelInd = S.Ind, E.SelSubj = S.Subj, E.SelImp = S.Imp, E.SelPart = S.Part;
+    E.SelMasc = S.Masc, E.SelFem = S.Fem, E.SelAff = S.Aff, E.SelNeg = S.Neg;
+    return E;
+}
+
 const TVerb Comer{"comer", "to eat", 'R'};
 const TVerb Vender{"vender", "to sell", 'R'};
 const TVerb Tener{"tener", "to have", 'I'};
@@ -117,37 +131,51 @@ class Exercise : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearModelFileCache();
-        SeedRandom(20240611u);
+        Cache.Clear();
+        Random.SeedRandom(20240611u);
     }
-    void TearDown() override { ClearModelFileCache(); }
 
     // Makes the model form file of the exercise fixture the open ModelFile.
-    static void Open(const TVerb& ModelVerb)
+    void Open(const TVerb& ModelVerb)
     {
         TWorkingDir Dir(FixturePath("exercise"));
-        OpenModelFile(ModelVerb);
+        Cache.OpenModelFile(ModelVerb);
     }
 
-    static TQuestion Ask(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S,
-                         bool UseImpPron = false, TExDisplayOptions Display = {})
+    TQuestion Ask(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S, bool UseImpPron = false,
+                  TExDisplayOptions Display = {})
     {
-        TQuestion Q;
-        MakeQuestion(Verb, ModelVerb, S.Ind, S.Subj, S.Imp, S.Part, S.Masc, S.Fem, S.Aff, S.Neg, UseImpPron,
-                     Display, Q.Text, Q.Answer);
-        return Q;
+        const ::TQuestion Q = MakeQuestion(Verb, ModelVerb, ExerciseSelection(S), {UseImpPron, Display},
+                                           File ? *File : Cache.ModelFile(), Random);
+        EXPECT_EQ(Q.Verb.Infinitive, Verb.Infinitive);
+        return {Q.QuestionText, Q.ExpectedAnswer};
     }
 
     // How often each question text came up in Draws questions.
-    static std::map<std::string, int> Tally(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S,
-                                            int Draws, bool UseImpPron = false,
-                                            TExDisplayOptions Display = {})
+    std::map<std::string, int> Tally(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S,
+                                     int Draws, bool UseImpPron = false, TExDisplayOptions Display = {})
     {
         std::map<std::string, int> Counts;
         for (int I = 0; I < Draws; ++I)
             ++Counts[Ask(Verb, ModelVerb, S, UseImpPron, Display).Text];
         return Counts;
     }
+
+    struct TPicked {
+        TVerb CurVerb;
+        std::string Text, Answer;
+    };
+    TPicked Pick(int NumVerbs, const TVerbs& Verbs, const std::string& Selector, const TSelection& S)
+    {
+        const ::TQuestion Q =
+            PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
+        EXPECT_EQ(Q.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb).Infinitive);
+        return {Q.Verb, Q.QuestionText, Q.ExpectedAnswer};
+    }
+
+    TModelFileCache Cache;
+    TRandom Random;
+    const TIniFile* File = nullptr; // read instead of the cache's file when set
 };
 
 // Sum of the counts of the texts that Match accepts, as a share of Draws.
@@ -478,10 +506,11 @@ TEST_F(Exercise, AFormMissingFromTheModelIsNotAskedForAndGivesNA)
 {
     // Composed, it would be a bare pronoun ("yo no ") or, for a prefixed
     // verb, pronoun and prefix ("él de"), which would be taught as the answer.
-    ModelFile.reset();
+    Cache.Clear();
     for (int I = 0; I < 50; ++I)
         EXPECT_EQ(Ask(Comer, Vender, TSelection{.Ind = true, .Masc = true, .Neg = true}).Answer, "n/a");
-    ModelFile = std::make_unique<TIniFile>(TIniFile::FromText("[indicative_present]\nP11=ten-g--o#\n"));
+    const TIniFile Own = TIniFile::FromText("[indicative_present]\nP11=ten-g--o#\n");
+    File = &Own;
     for (int I = 0; I < 200; ++I) {
         const TQuestion Q =
             Ask(Detener, Tener, TSelection{.Ind = true, .Subj = true, .Masc = true, .Aff = true});
@@ -583,12 +612,10 @@ TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 3000; ++I) {
-        TVerb CurVerb;
-        std::string Text, Answer;
-        PickExerciseVerb(List.NumVerbs, List.Verbs, GetParam().Selector, true, true, false, false, true,
-                         false, true, false, false, {}, CurVerb, Text, Answer);
+        const auto [CurVerb, Text, Answer] =
+            Pick(List.NumVerbs, List.Verbs, GetParam().Selector, DefaultSelection);
         EXPECT_TRUE(StartsWith(Text, CurVerb.Infinitive + ",")) << Text;
-        EXPECT_EQ(ModelFileName, ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
+        EXPECT_EQ(Cache.ModelFileName(), ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
         Drawn.insert(CurVerb.Infinitive);
     }
     EXPECT_EQ(Drawn, GetParam().Drawn);
@@ -618,10 +645,7 @@ TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 2000; ++I) {
-        TVerb CurVerb;
-        std::string Text, Answer;
-        PickExerciseVerb(2, Verbs, "er_all", true, true, true, true, true, false, true, false, false, {},
-                         CurVerb, Text, Answer);
+        const auto [CurVerb, Text, Answer] = Pick(2, Verbs, "er_all", EveryMood);
         Drawn.insert(CurVerb.Infinitive);
         if (CurVerb.Infinitive == "comer") {
             const auto Found = ComerQuestions.find(Text);
@@ -647,10 +671,7 @@ TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
     const int Draws = 6000;
     int ComerCount = 0;
     for (int I = 0; I < Draws; ++I) {
-        TVerb CurVerb;
-        std::string Text, Answer;
-        PickExerciseVerb(4, Verbs, "er_regall", true, true, false, false, true, false, true, false, false, {},
-                         CurVerb, Text, Answer);
+        const auto [CurVerb, Text, Answer] = Pick(4, Verbs, "er_regall", DefaultSelection);
         ASSERT_EQ(CurVerb.ClassLetter, 'R');
         ComerCount += CurVerb.Infinitive == "comer";
     }
@@ -678,11 +699,7 @@ TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
     for (std::size_t I = 0; I < C.Listed.size(); ++I)
         Verbs[I] = C.Listed[I];
     EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, C.Selector));
-    TVerb CurVerb;
-    std::string Text, Answer;
-    EXPECT_THROW(PickExerciseVerb(C.NumVerbs, Verbs, C.Selector, true, true, false, false, true, false, true,
-                                  false, false, {}, CurVerb, Text, Answer),
-                 std::logic_error);
+    EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Selector, DefaultSelection), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,11 +49,13 @@ bool VerbListLoadThrows()
 
 bool ModelFileOpenThrows()
 {
+    TModelFileCache Cache;
     try {
-        OpenModelFile(TVerb{"vender", "", 'T'});
+        Cache.OpenModelFile(TVerb{"vender", "", 'T'});
     } catch (const std::runtime_error& E) {
-        return std::string(E.what()).find("vender.ini") != std::string::npos && ModelFile &&
-               ModelFile->ReadString("infinitive", "P00", "").empty();
+        return std::string(E.what()).find("vender.ini") != std::string::npos &&
+               Cache.State() == TModelFileState::Unreadable &&
+               Cache.ModelFile().ReadString("infinitive", "P00", "").empty();
     }
     return false;
 }
@@ -67,28 +69,28 @@ protected:
         fs::remove_all(Folder);
         fs::create_directories(Folder / "verbs");
         fs::current_path(Folder);
-        ClearModelFileCache();
+        Cache.Clear();
     }
     void TearDown() override
     {
         fs::current_path(Previous);
         fs::permissions(Folder, fs::perms::all, fs::perm_options::add);
         fs::remove_all(Folder);
-        ClearModelFileCache();
+        Cache.Clear();
     }
     static void Write(const fs::path& Name, const std::string& Content)
     {
         std::ofstream(Name, std::ios::binary) << Content;
     }
     // Every slot of every listed verb, composed and rendered.
-    static void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
+    void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
     {
         for (int I = 0; I < NumVerbs; ++I) {
             const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verbs[I]);
-            OpenModelFile(Model);
+            Cache.OpenModelFile(Model);
             for (const TSlot& S : AllSlots()) {
                 std::string Form = ComposeForm(Verbs[I], Model, S.Mood, S.Tense, "negative", S.Number,
-                                               S.Person, "feminine", true, *ModelFile);
+                                               S.Person, "feminine", true, Cache.ModelFile());
                 const TColor Colour = IrregularityColour(Verbs[I], Form, true, false, true);
                 ApplySeparation(Form, true, false);
                 EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
@@ -97,6 +99,7 @@ protected:
         }
     }
 
+    TModelFileCache Cache;
     fs::path Previous;
     fs::path Folder;
 };
@@ -150,7 +153,7 @@ TEST_F(HostileData, OddVerbListsAreReadToTheirEnd)
         {"empty", "", 0},
         {"binary garbage", Garbage, -1},
         {"invalid UTF-8", "\xC3\x28\xFF\xFE\x80 comer      R \xE2\x82\n\xF0\x9F\x98\n", 2},
-        {"a 10 MB single line", std::string(10 * 1024 * 1024, 'a'), 1},
+        {"a 3 MB single line", std::string(3 * 1024 * 1024, 'a'), 1},
         {"100,000 lines", HundredThousand, 100},
         {"CR-only line ends", "comer          R to eat\rbeber          R to drink\r", 2},
     };
@@ -177,14 +180,14 @@ TEST_F(HostileData, OddVerbListsAreReadToTheirEnd)
 TEST_F(HostileData, ModelFileThatIsADirectoryThrowsAndLeavesAnEmptyReader)
 {
     fs::create_directory("verbs/vender.ini");
-    EXPECT_THROW(OpenModelFile(TVerb{"vender", "", 'T'}), std::runtime_error);
-    ASSERT_NE(ModelFile, nullptr);
-    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "");
+    EXPECT_THROW(Cache.OpenModelFile(TVerb{"vender", "", 'T'}), std::runtime_error);
+    EXPECT_EQ(Cache.State(), TModelFileState::Unreadable);
+    EXPECT_EQ(Cache.ModelFile().ReadString("infinitive", "P00", ""), "");
     // The next request tries again instead of trusting a half-made cache.
     fs::remove("verbs/vender.ini");
     Write("verbs/vender.ini", "[infinitive]\nP00=vend--er\n");
-    OpenModelFile(TVerb{"vender", "", 'T'});
-    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "vend--er");
+    Cache.OpenModelFile(TVerb{"vender", "", 'T'});
+    EXPECT_EQ(Cache.ModelFile().ReadString("infinitive", "P00", ""), "vend--er");
 }
 
 TEST_F(HostileData, UnreadableModelFileThrows)
@@ -203,19 +206,20 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
     const TVerb Comer = Verbs[1];
     const TVerb Vender = Verbs[0];
     auto Present1 = [&] {
-        OpenModelFile(Vender);
+        Cache.OpenModelFile(Vender);
         return ComposeForm(Comer, Vender, "indicative", "present", "affirmative", "singular", "1st person",
-                           "masculine", false, *ModelFile);
+                           "masculine", false, Cache.ModelFile());
     };
     struct TCase {
         const char* Name;
         std::string Content;
         std::string Expected;
     };
-    const std::string Huge(1024 * 1024, 'x');
+    // Within the model file limit of 1 MB.
+    const std::string Huge(1000 * 1000, 'x');
     const TCase Cases[] = {
         {"missing", "", "yo "},
-        {"a 1 MB value", "[indicative_present]\nP11=vend--o" + Huge + "\n", "yo com--o" + Huge},
+        {"a value of 1,000,000 bytes", "[indicative_present]\nP11=vend--o" + Huge + "\n", "yo com--o" + Huge},
         {"duplicate sections and keys",
          "[indicative_present]\nP11=vend--o\n[INDICATIVE_PRESENT]\nP11=vend--x\np11=y\n", "yo com--o"},
         {"a value in quotes", "[indicative_present]\nP11=\"vend--o\"\n", "yo com--o"},
@@ -224,7 +228,7 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
-        ClearModelFileCache();
+        Cache.Clear();
         fs::remove("verbs/vender.ini");
         if (std::string(C.Name) != "missing") Write("verbs/vender.ini", C.Content);
         EXPECT_EQ(Present1(), C.Expected);

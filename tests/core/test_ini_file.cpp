@@ -13,12 +13,13 @@
 namespace {
 
 using coretest::FixturePath;
+using coretest::ReadFixture;
 
 const std::string Missing = "\x01missing\x01";
 
 TIniFile RulesFile()
 {
-    return TIniFile(FixturePath("ini/rules.ini").string());
+    return TIniFile::FromText(ReadFixture(FixturePath("ini/rules.ini")));
 }
 
 struct TReadCase {
@@ -119,7 +120,7 @@ class IniLineEnds : public ::testing::TestWithParam<TLineEndCase> {};
 
 TEST_P(IniLineEnds, LineEndsAreNotPartOfNamesOrValues)
 {
-    const TIniFile Ini(FixturePath(GetParam().File).string());
+    const TIniFile Ini = TIniFile::FromText(ReadFixture(FixturePath(GetParam().File)));
     EXPECT_EQ(Ini.ReadString("sec", "key", Missing), GetParam().Key);
     EXPECT_EQ(Ini.ReadString("sec", "other", Missing), GetParam().Other);
 }
@@ -132,17 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFile, ByteOrderMarkAtFileStartIsSkipped)
 {
-    const TIniFile Ini(FixturePath("ini/bom.ini").string());
+    const TIniFile Ini = TIniFile::FromText(ReadFixture(FixturePath("ini/bom.ini")));
     EXPECT_EQ(Ini.ReadString("sec", "key", Missing), "after bom");
 }
 
 TEST(IniFile, MissingFileGivesAnEmptyReader)
 {
-    const std::string Name = FixturePath("ini/no_such_file.ini").string();
-    TIniFile* Made = nullptr;
-    ASSERT_NO_THROW(Made = new TIniFile(Name));
-    EXPECT_EQ(Made->ReadString("infinitive", "P00", Missing), Missing);
-    delete Made;
+    std::string Text = "kept";
+    ASSERT_NO_THROW(Text = ReadFixture(FixturePath("ini/no_such_file.ini")));
+    EXPECT_EQ(TIniFile::FromText(Text).ReadString("infinitive", "P00", Missing), Missing);
 }
 
 TEST(IniFile, DefaultConstructedReaderHasNoValues)
@@ -153,9 +152,8 @@ TEST(IniFile, DefaultConstructedReaderHasNoValues)
 
 TEST(IniFile, FileThatExistsButCannotBeReadThrowsNamingIt)
 {
-    const std::string Name = FixturePath("ini/adir.ini").string();
     try {
-        TIniFile Ini(Name);
+        ReadFixture(FixturePath("ini/adir.ini"));
         FAIL() << "no error for a directory";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("adir.ini"), std::string::npos) << E.what();

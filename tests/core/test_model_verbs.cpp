@@ -13,6 +13,7 @@
 #include "core_fixtures.h"
 #include "qlr_main_data.h"
 #include "qlr_verbs.h"
+#include "qlr_verbs_models.h"
 
 namespace fs = std::filesystem;
 
@@ -152,21 +153,22 @@ protected:
         fs::remove_all(Folder);
         fs::create_directories(Folder / "verbs");
         Dir = std::make_unique<TWorkingDir>(Folder);
-        ClearModelFileCache();
+        Cache.Clear();
     }
     void TearDown() override
     {
         Dir.reset();
         fs::remove_all(Folder);
-        ClearModelFileCache();
+        Cache.Clear();
     }
     static void WriteModel(const std::string& Infinitive, const std::string& Value)
     {
         std::ofstream("verbs/" + Infinitive + ".ini", std::ios::binary)
             << "[infinitive]\nP00=" << Value << "\n";
     }
-    static std::string OpenInfinitive() { return ModelFile->ReadString("infinitive", "P00", ""); }
+    std::string OpenInfinitive() const { return Cache.ModelFile().ReadString("infinitive", "P00", ""); }
 
+    TModelFileCache Cache;
     fs::path Folder;
     std::unique_ptr<TWorkingDir> Dir;
 };
@@ -174,16 +176,15 @@ protected:
 TEST_F(ModelFileCache, SameNameKeepsTheReaderAndDoesNotReadAgain)
 {
     WriteModel("alpha", "first");
-    OpenModelFile(TVerb{"alpha", "", 'I'});
-    ASSERT_TRUE(ModelFile);
-    const TIniFile* First = ModelFile.get();
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
+    EXPECT_EQ(Cache.State(), TModelFileState::Forms);
     EXPECT_EQ(OpenInfinitive(), "first");
-    EXPECT_EQ(ModelFileName, "./verbs/alpha.ini");
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/alpha.ini");
 
     WriteModel("alpha", "changed on disk");
     // Only the infinitive counts, not the rest of the record.
-    OpenModelFile(TVerb{"alpha", "another note", 'S'});
-    EXPECT_EQ(ModelFile.get(), First);
+    Cache.OpenModelFile(TVerb{"alpha", "another note", 'S'});
+    EXPECT_EQ(Cache.State(), TModelFileState::Forms);
     EXPECT_EQ(OpenInfinitive(), "first");
 }
 
@@ -191,43 +192,41 @@ TEST_F(ModelFileCache, AnotherNameReplacesTheReader)
 {
     WriteModel("alpha", "alpha--er");
     WriteModel("beta", "beta--er");
-    OpenModelFile(TVerb{"alpha", "", 'I'});
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
     EXPECT_EQ(OpenInfinitive(), "alpha--er");
     WriteModel("alpha", "alpha changed");
 
-    OpenModelFile(TVerb{"beta", "", 'I'});
-    EXPECT_EQ(ModelFileName, "./verbs/beta.ini");
+    Cache.OpenModelFile(TVerb{"beta", "", 'I'});
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/beta.ini");
     EXPECT_EQ(OpenInfinitive(), "beta--er");
 
     // Back to the first model: its file is read afresh.
-    OpenModelFile(TVerb{"alpha", "", 'I'});
-    EXPECT_EQ(ModelFileName, "./verbs/alpha.ini");
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/alpha.ini");
     EXPECT_EQ(OpenInfinitive(), "alpha changed");
 }
 
 TEST_F(ModelFileCache, MissingFileAndNoVerbGiveAnEmptyReaderWithTheirName)
 {
     WriteModel("alpha", "alpha--er");
-    OpenModelFile(TVerb{"alpha", "", 'I'});
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
 
-    EXPECT_NO_THROW(OpenModelFile(TVerb{"nosuchmodel", "", 'I'}));
-    ASSERT_TRUE(ModelFile);
-    EXPECT_EQ(ModelFileName, "./verbs/nosuchmodel.ini");
+    EXPECT_NO_THROW(Cache.OpenModelFile(TVerb{"nosuchmodel", "", 'I'}));
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/nosuchmodel.ini");
     EXPECT_EQ(OpenInfinitive(), "");
 
-    EXPECT_NO_THROW(OpenModelFile(NoVerb));
-    ASSERT_TRUE(ModelFile);
-    EXPECT_EQ(ModelFileName, "./verbs/.ini");
+    EXPECT_NO_THROW(Cache.OpenModelFile(NoVerb));
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/.ini");
     EXPECT_EQ(OpenInfinitive(), "");
 }
 
 TEST_F(ModelFileCache, ClearedCacheReadsTheSameFileAfresh)
 {
     WriteModel("alpha", "first");
-    OpenModelFile(TVerb{"alpha", "", 'I'});
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
     WriteModel("alpha", "second");
-    ClearModelFileCache();
-    OpenModelFile(TVerb{"alpha", "", 'I'});
+    Cache.Clear();
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
     EXPECT_EQ(OpenInfinitive(), "second");
 }
 
@@ -238,26 +237,118 @@ class UnsafeModelName : public ::testing::TestWithParam<const char*> {};
 TEST_P(UnsafeModelName, GivesAnEmptyReaderAndReadsNoFile)
 {
     TWorkingDir Dir(FixturePath("modelfiles"));
+    TModelFileCache Cache;
     ASSERT_TRUE(fs::exists("secret.ini"));
     ASSERT_TRUE(fs::exists("verbs/sub/inner.ini"));
-    ClearModelFileCache();
-    OpenModelFile(TVerb{"alpha", "", 'I'});
-    ASSERT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "alpha--er");
+    Cache.Clear();
+    Cache.OpenModelFile(TVerb{"alpha", "", 'I'});
+    ASSERT_EQ(Cache.ModelFile().ReadString("infinitive", "P00", ""), "alpha--er");
 
     const TVerb Unsafe{GetParam(), "", 'I'};
-    OpenModelFile(Unsafe);
-    ASSERT_TRUE(ModelFile);
-    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "");
-    EXPECT_EQ(ModelFileName, ModelFileNameOf(Unsafe));
+    Cache.OpenModelFile(Unsafe);
+    EXPECT_EQ(Cache.ModelFile().ReadString("infinitive", "P00", ""), "");
+    EXPECT_EQ(Cache.ModelFileName(), ModelFileNameOf(Unsafe));
 
     // A safe name afterwards is read as usual.
-    OpenModelFile(TVerb{"beta", "", 'I'});
-    EXPECT_EQ(ModelFile->ReadString("infinitive", "P00", ""), "beta--er");
-    ClearModelFileCache();
+    Cache.OpenModelFile(TVerb{"beta", "", 'I'});
+    EXPECT_EQ(Cache.ModelFile().ReadString("infinitive", "P00", ""), "beta--er");
+    Cache.Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeModelName,
                          ::testing::Values("../secret", "..\\secret", "sub/inner", "sub\\inner", "..",
                                            "../verbs/alpha", "/etc/passwd"));
+
+} // namespace
+
+namespace {
+
+class ModelFileStates : public ModelFileCache {};
+
+TEST_F(ModelFileStates, AMissingFileIsLookedForAgainOnTheNextOpen)
+{
+    EXPECT_EQ(Cache.OpenModelFile(TVerb{"alpha", "", 'I'}), TModelFileState::Missing);
+    EXPECT_EQ(Cache.ModelFileName(), "./verbs/alpha.ini");
+    WriteModel("alpha", "back--er");
+    // The same name again: a missing file is not remembered as missing.
+    EXPECT_EQ(Cache.OpenModelFile(TVerb{"alpha", "", 'I'}), TModelFileState::Forms);
+    EXPECT_EQ(OpenInfinitive(), "back--er");
+}
+
+TEST_F(ModelFileStates, EachStateSaysWhatWasFound)
+{
+    struct TCase {
+        const char* Name;
+        std::string Infinitive;
+        const char* Content; // null: no file
+        TModelFileState Expected;
+        const char* Problem; // in ModelFileProblem's text; empty for none
+    };
+    const TCase Cases[] = {
+        {"forms", "alpha", "[indicative_present]\nP11=alph--o\n", TModelFileState::Forms, ""},
+        {"a file without one slot", "beta", "[x]\ny=z\n[infinitive]\nP99=a\n", TModelFileState::NoForms,
+         "holds no forms"},
+        {"an empty file", "gamma", "", TModelFileState::NoForms, "holds no forms"},
+        {"no file", "delta", nullptr, TModelFileState::Missing, "is missing"},
+        {"a name out of the folder", "../alpha", nullptr, TModelFileState::Refused, "is refused"},
+        {"a NUL byte in the name", std::string("alpha\0x", 7), nullptr, TModelFileState::Refused,
+         "is refused"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const std::string& Infinitive = C.Infinitive;
+        if (C.Content) std::ofstream("verbs/" + Infinitive + ".ini", std::ios::binary) << C.Content;
+        EXPECT_EQ(Cache.OpenModelFile(TVerb{Infinitive, "", 'I'}), C.Expected);
+        EXPECT_EQ(Cache.State(), C.Expected);
+        const std::string Problem = ModelFileProblem(C.Expected, Cache.ModelFileName());
+        if (*C.Problem) {
+            EXPECT_NE(Problem.find(C.Problem), std::string::npos) << Problem;
+        } else {
+            EXPECT_EQ(Problem, "");
+        }
+        if (C.Expected != TModelFileState::Forms) {
+            EXPECT_EQ(OpenInfinitive(), "");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The table itself: every family is found from its own line and from a
+// member of its class, and says what its stored forms must begin with.
+TEST(ModelTable, EveryFamilyIsReachedAndNamesItsStart)
+{
+    struct TCase {
+        const char* Model;
+        const char* Member; // a verb of the family's member class
+        const char* Unstressed;
+        const char* Stressed;
+    };
+    const TCase Cases[] = {
+        {"vender", "comer", "vend", "vend"}, {"hacer", "satisfacer", "h", "h"},
+        {"tener", "mantener", "", ""},       {"poner", "componer", "", ""},
+        {"traer", "atraer", "", ""},         {"caer", "decaer", "", ""},
+        {"leer", "creer", "le", "le"},       {"perder", "entender", "perd", "pierd"},
+        {"mover", "morder", "mov", "muev"},
+    };
+    ASSERT_EQ(ModelFamilies().size(), std::size(Cases));
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Model);
+        const TModelFamily* F = FindModelFamily(C.Model);
+        ASSERT_NE(F, nullptr);
+        const TClassLetter* Own = FindClassLetter(F->OwnLetter);
+        ASSERT_NE(Own, nullptr);
+        // The model's own line leads to the model itself.
+        EXPECT_EQ(ModelNameOf(TVerb{C.Model, "", F->OwnLetter}), C.Model);
+        EXPECT_EQ(ModelNameOf(TVerb{C.Member, "", F->MemberLetter}), C.Model);
+        EXPECT_EQ(RequiredStart(*F, false), C.Unstressed);
+        EXPECT_EQ(RequiredStart(*F, true), C.Stressed);
+    }
+    EXPECT_EQ(FindModelFamily("comer"), nullptr);
+    EXPECT_EQ(FindClassLetter('r'), nullptr);
+    EXPECT_EQ(FindClassLetter('?'), nullptr);
+}
 
 } // namespace

@@ -36,6 +36,14 @@ void ExpectEmpty(const TVerb& V)
     ExpectRecord(V, {"", '\0', ""});
 }
 
+// Loads the list File by its name, in its own folder: the reader takes names
+// inside the working directory only.
+void LoadListAt(const std::filesystem::path& File, TVerbs& Verbs, int& NumVerbs)
+{
+    coretest::TWorkingDir Dir(File.parent_path());
+    LoadVerbList(File.filename().string(), Verbs, NumVerbs);
+}
+
 TEST(LoadVerbList, ReadsVerbsTxtOfTheWorkingDirectoryByColumns)
 {
     TVerbs Verbs;
@@ -74,7 +82,7 @@ TEST(LoadVerbList, EveryRecordStartsEmpty)
     TVerbs Verbs;
     for (TVerb& V : Verbs) V = TVerb{"stale", "stale", 'Z'};
     int NumVerbs = 0;
-    LoadVerbList(FixturePath("lists/basic/verbs.txt").string(), Verbs, NumVerbs);
+    LoadListAt(FixturePath("lists/basic/verbs.txt"), Verbs, NumVerbs);
     ASSERT_EQ(NumVerbs, 12);
     ExpectEmpty(Verbs[2]);  // the empty third line
     for (int P = NumVerbs + 1; P <= 100; ++P) {
@@ -112,7 +120,7 @@ TEST_P(VerbListFiles, GivesOneRecordPerLine)
 {
     TVerbs Verbs;
     int NumVerbs = -1;
-    LoadVerbList(FixturePath(GetParam().File).string(), Verbs, NumVerbs);
+    LoadListAt(FixturePath(GetParam().File), Verbs, NumVerbs);
     const auto& Records = GetParam().Records;
     ASSERT_EQ(NumVerbs, static_cast<int>(Records.size()));
     for (std::size_t I = 0; I < Records.size(); ++I) {
@@ -262,9 +270,8 @@ TEST(LoadVerbList, NamedFileThatIsMissingThrowsWithItsName)
 {
     TVerbs Verbs;
     int NumVerbs = 7;
-    const std::string Name = FixturePath("lists/no_such_list.txt").string();
     try {
-        LoadVerbList(Name, Verbs, NumVerbs);
+        LoadListAt(FixturePath("lists/no_such_list.txt"), Verbs, NumVerbs);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("no_such_list.txt"), std::string::npos) << E.what();

@@ -20,7 +20,6 @@ protected:
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(QUELLAR_DATA_DIR);
         LoadVerbList(Verbs, NumVerbs);
-        ClearModelFileCache();
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
@@ -31,13 +30,14 @@ protected:
         const TVerb Verb = FindVerb(Infinitive, Verbs, NumVerbs);
         EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
         const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
-        OpenModelFile(Model);
-        return StripMarkup(
-            ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false, *ModelFile));
+        Cache.OpenModelFile(Model);
+        return StripMarkup(ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false,
+                                       Cache.ModelFile()));
     }
 
     TVerbs Verbs;
     int NumVerbs = 0;
+    TModelFileCache Cache;
     std::filesystem::path Previous;
 };
 
@@ -85,7 +85,8 @@ TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
              "verbs.txt:4: \"hablar\" does not end in \"er\"",
              "verbs.txt:6: the model verb \"mover\" of \"morder\" is not listed",
              "verbs.txt:7: the line is shorter than 16 characters",
-             "verbs/mover.ini:1: the model form file of \"mover\" is missing",
+             // A file that is not there has no line.
+             "verbs/mover.ini: the model form file of \"mover\" is missing",
              "verbs/tener.ini:1: section [subjunctive_imperfect] is missing",
              "verbs/vender.ini:10: [imperative] P13: \"ven-d--a\" must begin with \"vend\"",
              "verbs/leer.ini:15: [indicative_present] P11: the mark \"$\" gives a semi-irregular verb no "

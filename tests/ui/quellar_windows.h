@@ -26,19 +26,14 @@
 #include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
-// Works in Folder for its lifetime, with no model form file cached.
+// Works in Folder for its lifetime.
 class TScopedWorkDir {
 public:
     explicit TScopedWorkDir(const std::filesystem::path& Folder) : Previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(Folder);
-        ClearModelFileCache();
     }
-    ~TScopedWorkDir()
-    {
-        ClearModelFileCache();
-        std::filesystem::current_path(Previous);
-    }
+    ~TScopedWorkDir() { std::filesystem::current_path(Previous); }
     TScopedWorkDir(const TScopedWorkDir&) = delete;
     TScopedWorkDir& operator=(const TScopedWorkDir&) = delete;
 
@@ -64,6 +59,7 @@ struct TQuellarWindows {
     TScopedWorkDir Dir;
     TScopedFakePrompts Prompts;
     TWindows All; // as the program builds them
+    TModelFileCache& ModelFiles = All.ModelFiles;
     TfQuellar& Quellar = All.Quellar;
     TfConj& Conj = All.Conj;
     TfSelectEx& SelectEx = All.SelectEx;
@@ -119,11 +115,11 @@ protected:
           Conj(Windows.Conj), SelectEx(Windows.SelectEx), Fake(*Windows.Prompts)
     {
         // Reproducible draws; the window seeded from the clock.
-        SeedRandom(20240607u);
+        W.Random().SeedRandom(20240607u);
     }
 
     Ui::TfQuellar* F() const { return W.Form(); }
-    const TQuellarState& S() const { return W.State(); }
+    TQuellarState S() const { return W.State(); }
 
     // Shows the main window and waits until it is the active one, so that no
     // activation (which resets the exercise) is left pending.

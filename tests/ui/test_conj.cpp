@@ -27,20 +27,15 @@ QColor Rgb(TColor Colour)
     return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
 }
 
-// Runs in the fixture's data directory with no model form file cached.
+// Runs in the fixture's data directory, with a model form file cache of its own.
 class ConjWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(QUELLAR_FIXTURES_DIR "/ui_conj");
-        ClearModelFileCache();
     }
-    void TearDown() override
-    {
-        ClearModelFileCache();
-        std::filesystem::current_path(Previous);
-    }
+    void TearDown() override { std::filesystem::current_path(Previous); }
 
     QLineEdit* Cell(const char* Name) const { return Window.findChild<QLineEdit*>(Name); }
     QString CellText(const char* Name) const { return Cell(Name)->text(); }
@@ -74,13 +69,14 @@ protected:
     }
     void Request(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options = {})
     {
-        OpenModelFile(ModelVerb);
+        ModelFiles.OpenModelFile(ModelVerb);
         Window.SetTable(Verb, ModelVerb, Options);
     }
 
     std::filesystem::path Previous;
     TScopedFakePrompts Prompts;
-    TfConj Window;
+    TModelFileCache ModelFiles;
+    TfConj Window{ModelFiles};
     QWidget Other;
 };
 
@@ -461,14 +457,14 @@ TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
     Activate();
     Deactivate();
     // An exercise question for a verb of another model replaces the shared file.
-    OpenModelFile(Tener);
-    ASSERT_EQ(ModelFile->ReadString("indicative_present", "P11", ""), "ten-g--o#");
+    ModelFiles.OpenModelFile(Tener);
+    ASSERT_EQ(ModelFiles.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
     Activate();
     EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
     EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
     EXPECT_EQ(CellText("edIndPret23"), "ellos com-ieron");
     // The buttons read the right file too.
-    OpenModelFile(Tener);
+    ModelFiles.OpenModelFile(Tener);
     Click("btNegative");
     EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
 }

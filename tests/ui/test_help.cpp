@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "fake_prompts.h"
 #include "qlr_app.h"
@@ -158,6 +159,29 @@ TEST_F(HelpWindow, HelpFileThatIsADirectoryIsAnErrorNotAnEmptyText)
         FAIL() << "no error for a help file that is a directory";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("help.txt"), std::string::npos) << E.what();
+    }
+    EXPECT_FALSE(Window.isVisible());
+    std::filesystem::current_path(Previous);
+    std::filesystem::remove_all(Dir);
+}
+
+TEST_F(HelpWindow, AFailedLoadHidesTheHelpWindowThatWasShown)
+{
+    const std::filesystem::path Dir =
+        std::filesystem::temp_directory_path() /
+        ("quellar_help_fifo_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(Dir);
+    std::filesystem::copy_file("conj.txt", Dir / "conj.txt");
+    ASSERT_EQ(::mkfifo((Dir / "help.txt").c_str(), 0600), 0);
+    std::filesystem::current_path(Dir);
+    ShowHelpText("conj");
+    EXPECT_TRUE(Window.isVisible());
+    try {
+        // A FIFO would block a reader that waits for a writer.
+        ShowHelpText("help");
+        ADD_FAILURE() << "no error for a help file that is a FIFO";
+    } catch (const std::runtime_error& E) {
+        EXPECT_EQ(std::string(E.what()), "Cannot read the file \"help.txt\": is not a regular file.");
     }
     EXPECT_FALSE(Window.isVisible());
     std::filesystem::current_path(Previous);

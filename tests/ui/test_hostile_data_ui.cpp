@@ -107,7 +107,8 @@ const TListCase ListCases[] = {
     {"BinaryGarbage", [] { return Garbage(4096); }, false},
     {"InvalidUtf8",
      [] { return Line("com\xFF\xFE", 'R') + "\n\xC3\n" + Line("\xE2\x82", 'I') + "\n" + UsualList; }, true},
-    {"TenMegabyteLine", [] { return std::string(10 * 1024 * 1024, 'a'); }, false},
+    // Within the verb list limit of 4 MB.
+    {"ThreeMegabyteLine", [] { return std::string(3 * 1024 * 1024, 'a'); }, false},
     {"HundredThousandLines", [] { return UsualList + Repeated(Line("comer", 'R', "to eat"), 100000); }, true},
     {"CarriageReturnsOnly",
      [] {
@@ -232,6 +233,56 @@ TEST_F(MissingModelFile, IsNamedInsteadOfAskingOrShowingBarePronouns)
     EXPECT_TRUE(Fake.Messages.empty());
 }
 
+// The table request names what it met: a missing file, a file without forms,
+// a model name that would leave the folder; a file put back is found again.
+class RequestFailures : public HostileModelFile {
+protected:
+    RequestFailures()
+        : HostileModelFile([](const fs::path& Verbs) {
+              const fs::path Root = Verbs.parent_path();
+              WriteFile(Root / "verbs.txt", UsualList + Line("poner", 'I', "to put") + "\n" +
+                                                Line("../x/er", 'I', "to leak") + "\n");
+              fs::remove(Verbs / "tener.ini");
+              WriteFile(Verbs / "poner.ini", "[x]\ninfinitive=pon--er\n");
+              fs::create_directory(Root / "x");
+              WriteFile(Root / "x" / "er.ini", "[infinitive]\nP00=secret--er\n");
+          })
+    {
+    }
+};
+
+TEST_F(RequestFailures, EachIsNamedAndAFilePutBackIsShown)
+{
+    struct TCase {
+        const char* Verb;
+        const char* Says;
+    };
+    const TCase Cases[] = {
+        {"tener", "cannot be shown: the model form file \"./verbs/tener.ini\" is missing."},
+        {"poner", "cannot be shown: the model form file \"./verbs/poner.ini\" holds no forms."},
+        {"../x/er", "cannot be shown: the model form file name \"./verbs/../x/er.ini\" is refused"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Verb);
+        Fake.Messages.clear();
+        RequestTable(C.Verb);
+        ASSERT_EQ(Fake.Messages.size(), 1u);
+        EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
+        EXPECT_NE(Fake.Messages[0].Text.find(C.Says), std::string::npos) << Fake.Messages[0].Text;
+        EXPECT_FALSE(Conj.isVisible());
+    }
+
+    // Put back while the program runs, the same model's file is read at once.
+    fs::copy_file(fs::path(QUELLAR_DATA_DIR) / "verbs" / "tener.ini",
+                  fs::path(Path()) / "verbs" / "tener.ini");
+    Fake.Messages.clear();
+    RequestTable("tener");
+    EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
+    ASSERT_TRUE(Conj.isVisible());
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    Conj.hide();
+}
+
 // A model file that exists but cannot be read: a folder in its place is the
 // same failure whoever runs the tests (mode 000 does not stop root).
 class UnreadableModelFile : public HostileModelFile {
@@ -280,11 +331,11 @@ protected:
               Vender.replace(At, 11, "P11=\"vend--o\"");
               WriteFile(Verbs / "vender.ini",
                         "\xEF\xBB\xBF" + Vender + "\n[Indicative_Present]\nP11=vend--ido\nP12=wrong\n");
-              // tener: one value of a megabyte.
+              // tener: one value of 900,000 bytes, within the model file limit of 1 MB.
               std::string Tener = ReadFile(Verbs / "tener.ini");
               const std::size_t Key = Tener.find("P13=", Tener.find("[indicative_present]"));
               ASSERT_NE(Key, std::string::npos);
-              Tener.insert(Key + 4, std::string(1024 * 1024, 'x'));
+              Tener.insert(Key + 4, std::string(900000, 'x'));
               WriteFile(Verbs / "tener.ini", Tener);
           })
     {
@@ -337,7 +388,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     const fs::path File = fs::path(Path()) / "verbs" / "tener.ini";
     fs::remove(File);
     fs::create_directory(File);
-    ClearModelFileCache();
+    Windows.ModelFiles.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);

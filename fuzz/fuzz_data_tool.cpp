@@ -1,0 +1,107 @@
+// Fuzzes the data tool over a data folder made from the input: the verb list,
+// then a line "%%", then a model form file text, written as the model file of
+// every model the list needs (where the name may be written at all). Runs
+// `quellar-data check` and `quellar-data forms` there, as the tool's main
+// does: exit codes are the tool's, an error is a std::exception, and a list
+// that passes the check gives every listed verb its forms.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "check_command.h"
+#include "forms_command.h"
+#include "fuzz_support.h"
+#include "qlr_main_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Separator = "\n%%\n";
+
+// The fuzzer's own scratch data folder as the working directory, for one
+// input: libFuzzer itself reads and writes its corpus by relative names.
+class TInScratchFolder {
+public:
+    TInScratchFolder() : FPrevious(fs::current_path())
+    {
+        static const fs::path Folder =
+            fs::temp_directory_path() / ("quellar-fuzz-data-" + std::to_string(::getpid()));
+        fs::create_directories(Folder);
+        fs::current_path(Folder);
+    }
+    ~TInScratchFolder() { fs::current_path(FPrevious); }
+
+private:
+    fs::path FPrevious;
+};
+
+void WriteDataFolder(const std::string& ListText, const std::string& ModelText, TVerbs& Verbs, int& NumVerbs)
+{
+    std::error_code Ignored;
+    fs::remove_all("verbs", Ignored);
+    fs::create_directory("verbs");
+    std::ofstream("verbs.txt", std::ios::binary) << ListText;
+    ParseVerbList(ListText, Verbs, NumVerbs);
+    for (int I = 0; I < NumVerbs; ++I) {
+        const std::optional<TDataName> Name = ModelDataName(GetModelVerb(Verbs, NumVerbs, Verbs[I]));
+        if (Name) std::ofstream(Name->Str(), std::ios::binary) << ModelText;
+    }
+}
+
+// Runs a command with its standard output caught; the exit code as main gives it.
+int Run(int (*Command)(const std::vector<std::string>&), std::string& Output)
+{
+    std::ostringstream Caught;
+    std::streambuf* Previous = std::cout.rdbuf(Caught.rdbuf());
+    std::streambuf* PreviousErr = std::cerr.rdbuf(Caught.rdbuf());
+    int Code = 2;
+    try {
+        Code = Command({});
+    } catch (const std::exception&) {
+        Code = 2; // main reports it and exits 2
+    }
+    std::cout.rdbuf(Previous);
+    std::cerr.rdbuf(PreviousErr);
+    Output = Caught.str();
+    return Code;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const TInScratchFolder InScratch;
+    const std::string Input(reinterpret_cast<const char*>(Data), Size);
+    const std::size_t At = Input.find(Separator);
+    const std::string ListText = Input.substr(0, At);
+    const std::string ModelText =
+        At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    WriteDataFolder(ListText, ModelText, Verbs, NumVerbs);
+
+    std::string CheckOutput, FormsOutput;
+    const int Check = Run(RunCheckCommand, CheckOutput);
+    FUZZ_REQUIRE(Check == 0 || Check == 1);
+    FUZZ_REQUIRE(!CheckOutput.empty());
+    const int Forms = Run(RunFormsCommand, FormsOutput);
+    FUZZ_REQUIRE(Forms == 0 || Forms == 2);
+    // What the check passes, the table shows whole.
+    if (Check == 0) FUZZ_REQUIRE(Forms == 0);
+    if (Forms == 0) {
+        std::size_t Rows = 0, Listed = 0;
+        for (char C : FormsOutput)
+            Rows += C == '\n';
+        for (int I = 0; I < NumVerbs; ++I)
+            Listed += !Verbs[I].Infinitive.empty();
+        FUZZ_REQUIRE(Rows == 51 * Listed);
+    }
+    return 0;
+}

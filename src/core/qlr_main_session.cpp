@@ -1,0 +1,47 @@
+#include "qlr_main_session.h"
+
+void TExerciseSession::ResetExercise(int Questions)
+{
+    FQuestionsTotal = Questions;
+    FQuestionNo = 0;
+    FCorrectCount = 0;
+    FFalseCount = 0;
+    FNoFormsReason.clear();
+    FState = TSessionState::Ready;
+}
+
+TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verbs,
+                                                const TExerciseSelection& Selection,
+                                                const TQuestionOptions& Options, TModelFileCache& Cache)
+{
+    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection.VerbSelector())) return TQuestionOutcome::NoAdmittedVerb;
+    if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
+    ++FQuestionNo;
+    FState = TSessionState::Ready;
+    if (FQuestionNo > FQuestionsTotal) {
+        FState = TSessionState::Ended;
+        return TQuestionOutcome::ExerciseEnded;
+    }
+    FNoFormsReason.clear();
+    for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
+        FCurrent = PickExerciseVerb(NumVerbs, Verbs, Selection, Options, Cache, FRandom);
+        if (FCurrent.ExpectedAnswer != "n/a") {
+            FState = TSessionState::Asking;
+            return TQuestionOutcome::Asked;
+        }
+        // Named when no question can be drawn: a file without forms is the likely cause.
+        const std::string Problem = ModelFileProblem(FCurrent.ModelFileState, Cache.ModelFileName());
+        if (!Problem.empty()) FNoFormsReason = Problem;
+    }
+    return TQuestionOutcome::NoAskableForm;
+}
+
+bool TExerciseSession::CheckAnswer(const std::string& TypedAnswer)
+{
+    FTypedAnswer = TypedAnswer;
+    const bool Correct = TypedAnswer == FCurrent.ExpectedAnswer;
+    if (Correct) ++FCorrectCount;
+    FFalseCount = FQuestionNo - FCorrectCount;
+    FState = LastQuestion() ? TSessionState::Ended : TSessionState::Ready;
+    return Correct;
+}

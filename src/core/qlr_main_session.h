@@ -1,0 +1,66 @@
+#pragma once
+// The exercise's question cycle without its controls: counters, the current
+// question, the draw (again while the answer is "n/a"), the check and the end.
+// The main window reads its controls, calls this, and writes its controls.
+
+#include <string>
+
+#include "qlr_main_data.h"
+#include "qlr_main_exercise.h"
+
+enum class TQuestionOutcome {
+    Asked,          // Current() is the new question
+    NoAdmittedVerb, // no listed verb is of a selected class; nothing counted
+    ExerciseEnded,  // all questions of the round have been asked
+    NoAskableForm,  // every draw gave "n/a"; see NoFormsFile()
+};
+
+// Where a round stands: no question open, a question waiting for its answer,
+// or all questions done.
+enum class TSessionState { Ready, Asking, Ended };
+
+class TExerciseSession {
+public:
+    // Beyond this many draws that all give "n/a" the selection is taken to have
+    // no askable form at all.
+    static constexpr int MaxQuestionDraws = 1000;
+
+    TRandom& Random() { return FRandom; }
+
+    // A new round of Questions questions, nothing asked yet.
+    void ResetExercise(int Questions);
+
+    // Counts the question before (an unanswered one counts as false), numbers
+    // the next one and draws it. Throws what the model file cache throws.
+    TQuestionOutcome NextQuestion(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+                                  const TQuestionOptions& Options, TModelFileCache& Cache);
+
+    // Compares byte for byte with the expected answer and counts the result.
+    bool CheckAnswer(const std::string& TypedAnswer);
+
+    TSessionState State() const { return FState; }
+    // The last question of the round has been asked.
+    bool LastQuestion() const { return FQuestionNo >= FQuestionsTotal; }
+
+    int QuestionsTotal() const { return FQuestionsTotal; }
+    int QuestionNo() const { return FQuestionNo; }
+    int CorrectCount() const { return FCorrectCount; }
+    int FalseCount() const { return FFalseCount; }
+    double Score() const { return SuccessRate(FQuestionNo, FCorrectCount); }
+    const TQuestion& Current() const { return FCurrent; }
+    const std::string& TypedAnswer() const { return FTypedAnswer; }
+    // After NoAskableForm: why the last verb without forms had none (a missing,
+    // form-less or refused model file), or empty.
+    const std::string& NoFormsReason() const { return FNoFormsReason; }
+
+private:
+    TRandom FRandom;
+    TSessionState FState = TSessionState::Ready;
+    int FQuestionsTotal = 0;
+    int FQuestionNo = 0;
+    int FCorrectCount = 0;
+    int FFalseCount = 0;
+    TQuestion FCurrent;
+    std::string FTypedAnswer;
+    std::string FNoFormsReason;
+};

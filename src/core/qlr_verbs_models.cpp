@@ -1,0 +1,135 @@
+#include "qlr_verbs_models.h"
+
+#include <array>
+
+#include "utf8.h"
+
+namespace {
+
+using enum TVerbGroup;
+using enum TModelRule;
+using enum TDerivation;
+
+const std::array<TClassLetter, 6> ClassLetters{{
+    {'R', Regular, Fixed, "vender", StemReplace, TColourMarks::None},
+    {'T', RegularModel, Fixed, "vender", None, TColourMarks::None},
+    {'I', Irregular, Self, "", None, TColourMarks::Irregular},
+    {'i', Irregular, ByFamily, "", Prefix, TColourMarks::Irregular},
+    {'S', SemiIrregular, Self, "", None, TColourMarks::SemiIrregular},
+    {'s', SemiIrregular, ByFamily, "", StemReplace, TColourMarks::SemiIrregular},
+}};
+
+const TNamedStart HacerStarts[] = {{"deshacer", "desh"}, {"satisfacer", "satisf"}};
+
+// In the order the families are tried for their member class.
+const std::array<TModelFamily, 9> Families{{
+    {"vender", 'T', 'R', "", "", "", true, "", nullptr, 0, "", ""},
+    {"hacer", 'I', 'i', "cer", "", "", false, "h", HacerStarts, 2, "", ""},
+    {"tener", 'I', 'i', "tener", "", "", false, "", nullptr, 0, "ten", "tén"},
+    {"poner", 'I', 'i', "poner", "", "", false, "", nullptr, 0, "pon", "pón"},
+    {"traer", 'I', 'i', "traer", "", "", false, "", nullptr, 0, "", ""},
+    {"caer", 'I', 'i', "caer", "", "", false, "", nullptr, 0, "", ""},
+    {"leer", 'S', 's', "eer", "", "", true, "", nullptr, 0, "", ""},
+    {"perder", 'S', 's', "", "e", "ie", true, "", nullptr, 0, "", ""},
+    {"mover", 'S', 's', "", "o", "ue", true, "", nullptr, 0, "", ""},
+}};
+
+// The stem-vowel family of Verb: the last "e" or "o" of the characters at
+// positions L - 2 down to 1 (L the length in bytes) decides.
+const TModelFamily* FamilyByStemVowel(const std::string& Inf, char MemberLetter)
+{
+    for (int P = utf8::Length(Inf) - 2; P >= 1; --P) {
+        const std::string C = utf8::Copy(Inf, P, 1);
+        for (const TModelFamily& F : Families)
+            if (F.MemberLetter == MemberLetter && *F.StemVowel && C == F.StemVowel) return &F;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const TClassLetter* FindClassLetter(char Letter)
+{
+    for (const TClassLetter& C : ClassLetters)
+        if (C.Letter == Letter) return &C;
+    return nullptr;
+}
+
+const TModelFamily* FindModelFamily(std::string_view Model)
+{
+    for (const TModelFamily& F : Families)
+        if (Model == F.Model) return &F;
+    return nullptr;
+}
+
+std::span<const TModelFamily> ModelFamilies()
+{
+    return Families;
+}
+
+const TModelFamily* FamilyOfVerb(const TVerb& Verb)
+{
+    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
+    if (!Class || Class->Rule != ByFamily) return nullptr;
+    for (const TModelFamily& F : Families)
+        if (F.MemberLetter == Verb.ClassLetter && *F.Ending && utf8::EndsWith(Verb.Infinitive, F.Ending))
+            return &F;
+    return FamilyByStemVowel(Verb.Infinitive, Verb.ClassLetter);
+}
+
+std::string ModelNameOf(const TVerb& Verb)
+{
+    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
+    if (!Class) return "";
+    switch (Class->Rule) {
+    case Fixed:
+        return Class->FixedModel;
+    case Self:
+        return Verb.Infinitive;
+    case ByFamily:
+        break;
+    }
+    const TModelFamily* Family = FamilyOfVerb(Verb);
+    return Family ? Family->Model : "";
+}
+
+std::string SelectorWord(TVerbGroup Group)
+{
+    switch (Group) {
+    case Regular:
+        return "er_regall";
+    case Irregular:
+        return "er_irregall";
+    case SemiIrregular:
+        return "er_semirregall";
+    case RegularModel:
+        break;
+    }
+    return "";
+}
+
+std::string StemOf(const std::string& Infinitive)
+{
+    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
+}
+
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
+{
+    for (int P = utf8::Length(Stem); P >= 1; --P) {
+        if (utf8::Copy(Stem, P, 1) == Vowel) {
+            std::string Changed = Stem;
+            const std::size_t At = utf8::ByteOffset(Stem, P);
+            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
+            return Changed;
+        }
+    }
+    return Stem;
+}
+
+std::string RequiredStart(const TModelFamily& Family, bool Stressed)
+{
+    if (*Family.StoredStart) return Family.StoredStart;
+    if (!Family.StemIsReplaced) return "";
+    const std::string Stem = StemOf(Family.Model);
+    return Stressed && *Family.StemVowel ? ChangeStemVowel(Stem, Family.StemVowel, Family.Diphthong) : Stem;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The model verbs: every class letter and every model family, in one place.
+// GetModelVerb, the derivation, the cell colours, the exercise selector and
+// the data check all read these tables; no other file names a model verb.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "qlr_verbs.h"
+
+// What a class letter says about its verbs.
+enum class TVerbGroup { Regular, RegularModel, Irregular, SemiIrregular };
+enum class TModelRule { Fixed, Self, ByFamily };      // how the model verb is found
+enum class TDerivation { None, StemReplace, Prefix }; // how a form is made from the model's
+enum class TColourMarks { None, Irregular, SemiIrregular };
+
+struct TClassLetter {
+    char Letter;
+    TVerbGroup Group;
+    TModelRule Rule;
+    const char* FixedModel; // for TModelRule::Fixed
+    TDerivation Derivation;
+    TColourMarks Marks;
+};
+
+// A verb whose own start replaces the family's stored start ("h" of hacer).
+struct TNamedStart {
+    const char* Infinitive;
+    const char* Start;
+};
+
+struct TModelFamily {
+    const char* Model;
+    char OwnLetter;        // the class letter the model's own line must have
+    char MemberLetter;     // the class whose verbs the family takes, by ending or stem vowel
+    const char* Ending;    // the family takes the verbs ending so (empty: by stem vowel)
+    const char* StemVowel; // the vowel that diphthongs in stressed slots, or empty
+    const char* Diphthong;
+    // The start of the stored forms that derived verbs replace; empty for
+    // families that put a prefix in front instead.
+    bool StemIsReplaced;
+    const char* StoredStart;        // replaced per named verb (hacer's "h"), or empty
+    const TNamedStart* NamedStarts; // the named verbs and their own starts
+    int NamedStartCount;
+    const char* AccentFrom; // the tú imperative of a prefixed verb takes its accent
+    const char* AccentTo;
+};
+
+const TClassLetter* FindClassLetter(char Letter);
+const TModelFamily* FindModelFamily(std::string_view Model);
+// Every family, in the order they are tried.
+std::span<const TModelFamily> ModelFamilies();
+
+// The family a verb of a family class belongs to by its ending or stem
+// vowel; null for other classes and when none fits.
+const TModelFamily* FamilyOfVerb(const TVerb& Verb);
+
+// The name of Verb's model verb; empty when no model fits.
+std::string ModelNameOf(const TVerb& Verb);
+
+// The selector word of a group ("er_regall" …); empty for the regular model's
+// own class, which only "er_all" admits.
+std::string SelectorWord(TVerbGroup Group);
+
+// The infinitive without its last two characters.
+std::string StemOf(const std::string& Infinitive);
+// Replaces the last Vowel of Stem by Diphthong, counting characters.
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong);
+
+// The text every stored form of a family's model begins with where derived
+// verbs replace it, in stressed or unstressed slots; empty for prefix families.
+std::string RequiredStart(const TModelFamily& Family, bool Stressed);

@@ -1,0 +1,168 @@
+// quellar-data check: one model form file against the format and its family.
+
+#include <algorithm>
+#include <set>
+
+#include "check_support.h"
+#include "qlr_slots.h"
+#include "qlr_verbs_models.h"
+#include "text_file.h"
+
+namespace {
+
+std::string Lower(std::string S)
+{
+    std::transform(S.begin(), S.end(), S.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    return S;
+}
+
+using TSlotId = std::pair<std::string, std::string>; // section, key in lower case
+
+// The sections and keys a model form file holds, each with whether its slot is stressed.
+struct TExpected {
+    std::set<std::string> Sections;
+    std::map<TSlotId, bool> Keys;
+    std::vector<std::pair<std::string, std::string>> Slots; // as written, in fill order
+    TExpected()
+    {
+        for (const TSlot& S : AllSlots()) {
+            const std::string Section = SlotSection(S.Mood, S.Tense),
+                              Key = SlotKey(S.Mood, S.Number, S.Person);
+            Sections.insert(Section);
+            Keys[{Section, Lower(Key)}] = IsStressedSlot(S.Mood, S.Tense, S.Number, S.Person);
+            Slots.emplace_back(Section, Key);
+        }
+    }
+};
+
+void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot, const std::string& Form,
+                     char ClassLetter, TProblems& P)
+{
+    if (Form.empty()) {
+        P.Add(File, Line, Slot + ": the form is empty");
+        return;
+    }
+    if (Form == "n/a") return;
+    const int Double = CountOf(Form, "--");
+    const int Single = CountOf(Form, "-") - 2 * Double;
+    if (CountOf(Form, "---") > 0) P.Add(File, Line, Slot + ": three hyphens in a row in " + Quoted(Form));
+    if (Double == 0) P.Add(File, Line, Slot + ": no \"--\" between stem and ending in " + Quoted(Form));
+    if (Double > 1) P.Add(File, Line, Slot + ": more than one \"--\" in " + Quoted(Form));
+    if (Single > 1) P.Add(File, Line, Slot + ": more than one single \"-\" in " + Quoted(Form));
+    for (const char* Mark : {"$", "#", "*", "+"}) {
+        if (CountOf(Form, Mark) > 1)
+            P.Add(File, Line, Slot + ": the mark " + Quoted(Mark) + " twice in " + Quoted(Form));
+        if (ClassLetter == 'S' && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
+            P.Add(File, Line,
+                  Slot + ": the mark " + Quoted(Mark) + " gives a semi-irregular verb no colour; use \"+\"");
+    }
+    if (Form.find("~~") != std::string::npos) P.Add(File, Line, Slot + ": \"~~\" in " + Quoted(Form));
+    if (Form.find(' ') != std::string::npos) P.Add(File, Line, Slot + ": a blank inside " + Quoted(Form));
+    if (!IsValidUtf8(Form)) P.Add(File, Line, Slot + ": invalid UTF-8 in the form");
+}
+
+// One value: its comma, its variants' markup and the start derived verbs replace.
+void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlotId& Id,
+                const std::string& Start, char ClassLetter, TProblems& P)
+{
+    const std::string Slot = "[" + E.Section + "] " + E.Key;
+    const bool Imperative = Id.first == "imperative";
+    if (Imperative && Id.second == "p11") {
+        if (E.Value != "n/a") P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
+        return;
+    }
+    if (!Imperative && E.Value.find(',') != std::string::npos)
+        P.Add(File, E.Line, Slot + ": a comma outside the imperative stays in the form");
+    std::vector<std::string> Variants{E.Value};
+    if (Imperative) {
+        const std::size_t Comma = E.Value.find(',');
+        if (Comma != std::string::npos) Variants = {E.Value.substr(0, Comma), E.Value.substr(Comma + 1)};
+        if (CountOf(E.Value, ",") > 1) P.Add(File, E.Line, Slot + ": more than one comma");
+    }
+    for (const std::string& V : Variants) {
+        CheckFormMarkup(File, E.Line, Slot, V, ClassLetter, P);
+        if (!Start.empty() && V != "n/a" && V.compare(0, Start.size(), Start) != 0)
+            P.Add(File, E.Line,
+                  Slot + ": " + Quoted(V) + " must begin with " + Quoted(Start) +
+                      ", the stem that derived verbs replace");
+    }
+}
+
+std::map<std::string, int> CheckSectionHeads(const std::string& File, const TIniFile& Ini, const TExpected& X,
+                                             TProblems& P)
+{
+    std::map<std::string, int> SectionLine;
+    for (const auto& Head : Ini.SectionHeads()) {
+        const std::string Name = Lower(Head.Name);
+        if (!X.Sections.count(Name))
+            P.Add(File, Head.Line, "unknown section [" + Head.Name + "]");
+        else if (SectionLine.count(Name))
+            P.Add(File, Head.Line, "section [" + Head.Name + "] given twice");
+        else
+            SectionLine[Name] = Head.Line;
+    }
+    return SectionLine;
+}
+
+void CheckModelText(const std::string& Model, const std::string& File, const std::string& Text,
+                    char ClassLetter, TProblems& P)
+{
+    if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0) P.Add(File, 1, "the file starts with a byte-order mark");
+    const TIniFile Ini = TIniFile::FromText(Text);
+    static const TExpected X;
+    const std::map<std::string, int> SectionLine = CheckSectionHeads(File, Ini, X, P);
+    const TModelFamily* Family = FindModelFamily(Model);
+
+    std::map<TSlotId, int> KeyLine;
+    for (const auto& E : Ini.Entries()) {
+        const TSlotId Id{Lower(E.Section), Lower(E.Key)};
+        if (!X.Sections.count(Id.first)) continue;
+        if (!X.Keys.count(Id)) {
+            P.Add(File, E.Line, "unknown key [" + E.Section + "] " + E.Key);
+            continue;
+        }
+        if (!KeyLine.emplace(Id, E.Line).second) {
+            P.Add(File, E.Line, "[" + E.Section + "] " + E.Key + " given twice; the first value counts");
+            continue;
+        }
+        CheckValue(File, E, Id, Family ? RequiredStart(*Family, X.Keys.at(Id)) : "", ClassLetter, P);
+    }
+
+    std::set<std::string> MissingSections;
+    for (const auto& [Section, Key] : X.Slots) {
+        if (KeyLine.count({Section, Lower(Key)}) || (Section == "imperative" && Key == "P11")) continue;
+        const auto Head = SectionLine.find(Section);
+        if (Head != SectionLine.end())
+            P.Add(File, Head->second, "[" + Section + "] " + Key + " is missing");
+        else if (MissingSections.insert(Section).second)
+            P.Add(File, 1, "section [" + Section + "] is missing");
+    }
+}
+
+} // namespace
+
+void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P)
+{
+    const TVerb ModelVerb{Model, "", Use.ClassLetter};
+    const std::string Shown = ModelFileNameOf(ModelVerb).substr(2); // without "./"
+    const std::optional<TDataName> Name = ModelDataName(ModelVerb);
+    if (!Name) {
+        P.Add("verbs.txt", Use.Line,
+              "the model form file name " + Quoted(Shown) +
+                  " is refused: it would lead out of the folder verbs");
+        return;
+    }
+    TDataFile Read;
+    try {
+        Read = ReadDataFile(*Name, MaxModelFileBytes);
+    } catch (const std::exception& E) {
+        P.Add(Shown, 0, E.what());
+        return;
+    }
+    if (!Read.Exists) {
+        P.Add(Shown, 0, "the model form file of " + Quoted(Model) + " is missing");
+        return;
+    }
+    CheckModelText(Model, Shown, Read.Text, Use.ClassLetter, P);
+}

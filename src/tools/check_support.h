@@ -1,0 +1,69 @@
+#pragma once
+// What the parts of `quellar-data check` share: the problem list and small text tests.
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "qlr_main_data.h"
+#include "utf8.h"
+
+// Prints each problem as "FILE:LINE: message", or "FILE: message" for a
+// problem of the whole file (line 0).
+class TProblems {
+public:
+    void Add(const std::string& File, int Line, const std::string& Message)
+    {
+        std::cout << File;
+        if (Line > 0) std::cout << ':' << Line;
+        std::cout << ": " << Message << '\n';
+        ++FCount;
+    }
+    int Count() const { return FCount; }
+
+private:
+    int FCount = 0;
+};
+
+inline std::string Quoted(const std::string& S)
+{
+    return "\"" + S + "\"";
+}
+
+inline int CountOf(const std::string& S, const std::string& What)
+{
+    int N = 0;
+    for (std::size_t At = S.find(What); At != std::string::npos; At = S.find(What, At + What.size()))
+        ++N;
+    return N;
+}
+
+inline bool IsValidUtf8(const std::string& S)
+{
+    for (std::size_t I = 0; I < S.size();) {
+        const std::size_t Bytes = utf8::CharBytes(S, I);
+        if (Bytes == 1 && static_cast<unsigned char>(S[I]) >= 0x80) return false;
+        I += Bytes;
+    }
+    return true;
+}
+
+// A model form file the list needs: the class letter of the model's own
+// record and the line of the first verb that needs it.
+struct TModelUse {
+    char ClassLetter;
+    int Line;
+};
+using TModelUses = std::map<std::string, TModelUse>;
+
+// The verb list's own lines; fills Models with the model files it needs and
+// returns the number of verbs with a class letter.
+int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, int NumVerbs,
+                   TModelUses& Models, TProblems& P);
+
+// One model form file against the format and the model's family.
+void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P);
+
+// Every slot of a listed verb must give a form the learner can be asked.
+void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
+                    TProblems& P);

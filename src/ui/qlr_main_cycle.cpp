@@ -1,0 +1,134 @@
+// The main window's question cycle: it reads the controls, asks the exercise
+// session, and writes the controls.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "qlr_main.h"
+#include "qlr_main_edge.h"
+#include "qlr_prompts.h"
+#include "ui_qlr_main.h"
+
+TQuellarState TfQuellar::State() const
+{
+    TQuellarState S;
+    S.Verbs = St.Verbs;
+    S.NumVerbs = St.NumVerbs;
+    S.VerbListError = St.VerbListError;
+    S.QuestionsTotal = FSession.QuestionsTotal();
+    S.QuestionsSetting = St.QuestionsSetting;
+    S.CorrectCount = FSession.CorrectCount();
+    S.FalseCount = FSession.FalseCount();
+    S.QuestionNo = FSession.QuestionNo();
+    S.VerbSelector = St.Selection.VerbSelector();
+    S.QuestionText = FSession.Current().QuestionText;
+    S.ExpectedAnswer = FSession.Current().ExpectedAnswer;
+    S.TypedAnswer = FSession.TypedAnswer();
+    const TExerciseSelection& Sel = St.Selection;
+    S.SelInd = Sel.SelInd;
+    S.SelSubj = Sel.SelSubj;
+    S.SelImp = Sel.SelImp;
+    S.SelPart = Sel.SelPart;
+    S.SelAff = Sel.SelAff;
+    S.SelNeg = Sel.SelNeg;
+    S.SelMasc = Sel.SelMasc;
+    S.SelFem = Sel.SelFem;
+    S.UseImpPron = St.UseImpPron;
+    S.CurVerb = St.CurVerb;
+    S.ModelVerb = St.ModelVerb;
+    return S;
+}
+
+void TfQuellar::ShowScore(int Asked)
+{
+    ui->edQuestion->setText(QString::number(Asked));
+    ui->edCorrect->setText(QString::number(FSession.CorrectCount()));
+    ui->edFalse->setText(QString::number(FSession.FalseCount()));
+    ShowSuccessRate(Asked, FSession.CorrectCount());
+}
+
+void TfQuellar::ShowQuestion()
+{
+    SetQuestionCaption(ui->laQuestion,
+                       QString("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
+    St.CurVerb = FSession.Current().Verb;
+    St.ModelVerb = FSession.Current().ModelVerb;
+    ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
+    ui->edAnswer->clear();
+    ui->edEvaluation->clear();
+    ui->btAnswer->setEnabled(true);
+    ui->edAnswer->setFocus();
+}
+
+void TfQuellar::ReportNoAskableForm()
+{
+    std::string Reason = FSession.NoFormsReason();
+    ResetExercise(St.QuestionsSetting);
+    std::string Text = "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
+                       "forms and genders exists.";
+    if (!Reason.empty()) {
+        Reason[0] = 'T'; // "the model form file ..." opens a sentence here
+        Text += " " + Reason + ".";
+    }
+    ShowMessage(AppCaption, Text, TMessageKind::Information);
+}
+
+void TfQuellar::btQuestionClick()
+{
+    if (!St.VerbListError.empty()) {
+        ShowMessage(AppCaption,
+                    "No verb list is loaded (verbs.txt could not be read), so no question can be asked.",
+                    TMessageKind::Error);
+        return;
+    }
+    if (St.NumVerbs == 0) {
+        ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
+                    TMessageKind::Information);
+        return;
+    }
+    const TQuestionOptions Options{St.UseImpPron, ExDisplayOptions()};
+    const int Asked = FSession.QuestionNo();
+    TQuestionOutcome Outcome;
+    try {
+        Outcome = FSession.NextQuestion(St.NumVerbs, St.Verbs, St.Selection, Options, ModelFiles);
+    } catch (...) {
+        // A failed draw (an unreadable model file) must not leave a half-posed question.
+        ResetExercise(St.QuestionsSetting);
+        throw;
+    }
+    if (Outcome == TQuestionOutcome::NoAdmittedVerb) {
+        ShowMessage(AppCaption,
+                    "None of the listed verbs belongs to the verb classes selected for the exercise, "
+                    "so no question can be asked.",
+                    TMessageKind::Information);
+        return;
+    }
+    // The question before is counted now, answered or not.
+    if (Asked > 0) ShowScore(Asked);
+    if (Outcome == TQuestionOutcome::ExerciseEnded)
+        EndExercise();
+    else if (Outcome == TQuestionOutcome::NoAskableForm)
+        ReportNoAskableForm();
+    else
+        ShowQuestion();
+}
+
+void TfQuellar::btAnswerClick()
+{
+    if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
+        ui->edEvaluation->setText("Correct answer!");
+        SetRoleColour(ui->edEvaluation, QPalette::Text, clLime);
+    } else {
+        ui->edEvaluation->setText("False! Correct answer is: " +
+                                  QString::fromStdString(FSession.Current().ExpectedAnswer));
+        SetRoleColour(ui->edEvaluation, QPalette::Text, clRed);
+    }
+    ShowScore(FSession.QuestionNo());
+    if (!FSession.LastQuestion()) {
+        ui->btAnswer->setEnabled(false);
+        ui->btQuestion->setFocus();
+    } else {
+        EndExercise();
+    }
+}

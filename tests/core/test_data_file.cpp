@@ -1,0 +1,155 @@
+// The data-file reader: only regular files, opened so that a FIFO cannot
+// block, size limits per kind of file, names inside the data folder, and the
+// verb list read no further than its 100th line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core_fixtures.h"
+#include "qlr_main_data.h"
+#include "text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("quellar-datafile-" + std::to_string(::getpid()));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "verbs");
+        Dir = std::make_unique<coretest::TWorkingDir>(Folder);
+    }
+    void TearDown() override
+    {
+        Dir.reset();
+        fs::remove_all(Folder);
+    }
+    static void Write(const fs::path& Name, const std::string& Content)
+    {
+        std::ofstream(Name, std::ios::binary) << Content;
+    }
+    // The message of what Read throws, or "no error".
+    template <class TRead> static std::string ErrorOf(TRead&& Read)
+    {
+        try {
+            Read();
+        } catch (const std::runtime_error& E) {
+            return E.what();
+        }
+        return "no error";
+    }
+    static TDataFile Read(const std::string& Name, std::size_t MaxBytes)
+    {
+        return ReadDataFile(*TDataName::Make(Name), MaxBytes);
+    }
+
+    fs::path Folder;
+    std::unique_ptr<coretest::TWorkingDir> Dir;
+};
+
+TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)
+{
+    ASSERT_EQ(::mkfifo("verbs.txt", 0600), 0);
+    ASSERT_EQ(::mkfifo("verbs/vender.ini", 0600), 0);
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+              "Cannot read the file \"verbs.txt\": is not a regular file.");
+    TModelFileCache Cache;
+    EXPECT_EQ(ErrorOf([&] {
+                  Cache.OpenModelFile(TVerb{"vender", "", 'T'});
+              }),
+              "Cannot read the file \"./verbs/vender.ini\": is not a regular file.");
+    EXPECT_EQ(Cache.State(), TModelFileState::Unreadable);
+}
+
+TEST_F(DataFile, ADeviceBehindASymlinkIsRefused)
+{
+    fs::create_symlink("/dev/zero", "verbs.txt");
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+              "Cannot read the file \"verbs.txt\": is not a regular file.");
+}
+
+TEST_F(DataFile, ASymlinkToARegularFileIsFollowed)
+{
+    Write("real.txt", "comer          R to eat\n");
+    fs::create_symlink("real.txt", "verbs.txt");
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    LoadVerbList(Verbs, NumVerbs);
+    EXPECT_EQ(NumVerbs, 1);
+    EXPECT_EQ(Verbs[0].Infinitive, "comer");
+}
+
+TEST_F(DataFile, AFileLargerThanItsLimitIsRefusedNamingTheLimit)
+{
+    Write("verbs/vender.ini", "[infinitive]\nP00=vend--er\n" + std::string(MaxModelFileBytes, ';'));
+    TModelFileCache Cache;
+    EXPECT_EQ(ErrorOf([&] {
+                  Cache.OpenModelFile(TVerb{"vender", "", 'T'});
+              }),
+              "Cannot read the file \"./verbs/vender.ini\": is larger than 1048576 bytes.");
+    Write("help.txt", std::string(10, 'x'));
+    EXPECT_EQ(ErrorOf([&] { Read("help.txt", 9); }),
+              "Cannot read the file \"help.txt\": is larger than 9 bytes.");
+    EXPECT_EQ(Read("help.txt", 10).Text, std::string(10, 'x'));
+}
+
+TEST_F(DataFile, TheVerbListIsReadOnlyToItsHundredthLine)
+{
+    // 100 short lines, then 200 MB that the program never uses (a sparse file).
+    std::string Lines;
+    for (int I = 0; I < 100; ++I)
+        Lines += "comer          R to eat\r\n";
+    Write("verbs.txt", Lines);
+    fs::resize_file("verbs.txt", 200ull * 1024 * 1024);
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
+    EXPECT_EQ(NumVerbs, 100);
+    EXPECT_EQ(Verbs[99].Infinitive, "comer");
+
+    // Lines up to the hundredth that together pass the limit are refused.
+    Write("verbs.txt", std::string(MaxVerbListBytes + 1, 'a'));
+    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+              "Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.");
+    EXPECT_EQ(NumVerbs, 100);
+}
+
+TEST_F(DataFile, ReadingStopsAfterTheLastLineAskedFor)
+{
+    Write("list.txt", "a\r\nb\rc\nd\ne");
+    const TDataFile Two = ReadDataFileLines(*TDataName::Make("list.txt"), 100, 2);
+    EXPECT_EQ(SplitLines(Two.Text), (std::vector<std::string>{"a", "b"}));
+    const TDataFile All = ReadDataFileLines(*TDataName::Make("list.txt"), 100, 100);
+    EXPECT_EQ(SplitLines(All.Text), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(DataFile, AMissingFileIsNotAnError)
+{
+    const TDataFile File = Read("nothing.txt", 10);
+    EXPECT_FALSE(File.Exists);
+    EXPECT_EQ(File.Text, "");
+}
+
+TEST(DataName, OnlyNamesInsideTheDataFolderAreMade)
+{
+    for (const char* Good : {"verbs.txt", "./verbs/vender.ini", "verbs/a..b.ini", "conj.txt", "a/./b"})
+        EXPECT_TRUE(TDataName::Make(Good).has_value()) << Good;
+    for (const char* Bad : {"", "/etc/passwd", "../verbs.txt", "verbs/../../x", "..", "a\\b", "verbs/.."})
+        EXPECT_FALSE(TDataName::Make(Bad).has_value()) << Bad;
+    EXPECT_FALSE(TDataName::Make(std::string("verbs.txt\0.ini", 14)).has_value());
+}
+
+} // namespace
