@@ -10,7 +10,7 @@
 #include "qlr_app.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
-#include "qlr_fonts.h"
+#include "qlr_scale.h"
 #include "qlr_main_data.h"
 #include "ui_qlr_conj.h"
 
@@ -184,7 +184,7 @@ void TfConj::changeEvent(QEvent* Event)
 
 void TfConj::showEvent(QShowEvent* Event)
 {
-    ApplyDesignedFontsOnce(this);
+    ScaleDesignedWindow(this);
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
     // shown must never stand empty until the learner clicks into it.

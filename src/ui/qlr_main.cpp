@@ -20,10 +20,10 @@
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
-#include "qlr_fonts.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_prompts.h"
+#include "qlr_scale.h"
 #include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
 
@@ -62,16 +62,12 @@ void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
     Control->setPalette(Palette);
 }
 
-// Labels size themselves to their caption; the designed width is the least.
-void FitLabel(QLabel* Label, int DesignedWidth)
-{
-    Label->resize(std::max(DesignedWidth, Label->sizeHint().width()), Label->height());
-}
-
+// The question label grows to the right, where nothing stands beside it; the
+// designed width is the least.
 void SetQuestionCaption(QLabel* Label, const QString& Caption)
 {
     Label->setText(Caption);
-    FitLabel(Label, 71);
+    GrowToText(Label, DesignPx(71));
 }
 
 int StrToInt(const std::string& Text)
@@ -98,13 +94,19 @@ TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique
 {
     fQuellar = this;
     ui->setupUi(this);
-    ApplyDesignedFonts(this);
+    ScaleDesignedWindow(this);
     // System menu, minimise and close; a fixed size, so no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (QLabel* Label : {ui->laQuestion, ui->Label2, ui->Label3, ui->Label4, ui->Label5})
-        FitLabel(Label, Label->width());
+    // The labels before the score boxes grow away from their boxes, keeping
+    // the gap the design leaves before the box of "Questions".
+    const int Gap = DesignPx(6);
+    GrowBefore(ui->Label2, ui->edQuestion, Gap);
+    GrowBefore(ui->Label3, ui->edCorrect, Gap);
+    GrowBefore(ui->Label4, ui->edFalse, Gap);
+    GrowBefore(ui->Label5, ui->edSuccess, Gap);
+    GrowToText(ui->laQuestion, DesignPx(71));
 
     const auto OnClick = [this](QPushButton* Button, void (TfQuellar::*Handler)()) {
         connect(Button, &QPushButton::clicked, this, [this, Handler] { Guard([&] { (this->*Handler)(); }); });
