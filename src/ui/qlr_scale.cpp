@@ -100,6 +100,10 @@ QFont DesignedAppFont()
     QFont Font(QStringLiteral("Liberation Sans"));
     Font.setStyleHint(QFont::SansSerif);
     Font.setPointSizeF(DesignPt(18));
+    // Unhinted, as Qt draws on every screen above 96 dpi: texts are as wide
+    // at every scale, so what fits at one fits at all, and the glyphs of the
+    // first frame load at a fraction of the cost.
+    Font.setHintingPreference(QFont::PreferNoHinting);
     return Font;
 }
 
