@@ -48,20 +48,6 @@ QString Q(const std::string& S)
     return QString::fromStdString(S);
 }
 
-// Colours and the control's normal colour (clDefault) at the window edge.
-void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
-{
-    QPalette Palette = Control->palette();
-    if (Colour == clDefault) {
-        const QPalette Normal = QApplication::palette(Control);
-        for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            Palette.setBrush(Group, Role, Normal.brush(Group, Role));
-    } else {
-        Palette.setColor(Role, ToQColor(Colour));
-    }
-    Control->setPalette(Palette);
-}
-
 // The question label grows to the right, where nothing stands beside it; the
 // designed width is the least.
 void SetQuestionCaption(QLabel* Label, const QString& Caption)
@@ -214,12 +200,12 @@ void ResetExercise(int Questions)
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
-    SetRoleColour(ui->edEvaluation, QPalette::Text, clDefault);
+    SetColourPair(ui->edEvaluation, QPalette::Text, clDefault, QPalette::Base, clDefault);
     ui->edQuestion->clear();
     ui->edCorrect->clear();
     ui->edFalse->clear();
     ui->edSuccess->clear();
-    SetRoleColour(ui->edSuccess, QPalette::Base, clDefault);
+    SetColourPair(ui->edSuccess, QPalette::Base, clDefault, QPalette::Text, clDefault);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
 }
@@ -231,7 +217,12 @@ void ShowSuccessRate(int Asked, int Correct)
     const double Rate = SuccessRate(Asked, Correct);
     // QLocale() is the system's locale unless a default has been set.
     W->ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + "%");
-    SetRoleColour(W->ui->edSuccess, QPalette::Base, Rate < 50 ? clRed : Rate < 60 ? clYellow : clLime);
+    // Black on the rate's colour, whatever the theme's text colour.
+    SetColourPair(W->ui->edSuccess, QPalette::Base,
+                  Rate < 50   ? clRed
+                  : Rate < 60 ? clYellow
+                              : clLime,
+                  QPalette::Text, clBlack);
 }
 
 void EndExercise()
@@ -336,10 +327,10 @@ void TfQuellar::btAnswerClick()
     if (St.TypedAnswer == St.ExpectedAnswer) {
         ++St.CorrectCount;
         ui->edEvaluation->setText("Correct answer!");
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clLime);
+        SetColourPair(ui->edEvaluation, QPalette::Text, clLime, QPalette::Base, clWhite);
     } else {
         ui->edEvaluation->setText("False! Correct answer is: " + Q(St.ExpectedAnswer));
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clRed);
+        SetColourPair(ui->edEvaluation, QPalette::Text, clRed, QPalette::Base, clWhite);
     }
     ShowScore();
     if (St.QuestionNo < St.QuestionsTotal) {
