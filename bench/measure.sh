@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" hyperfine time xvfb
+ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" hyperfine time xvfb valgrind
 build_tree build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 B=$PWD/build-bench
 RUNS=${RUNS:-30}
@@ -36,3 +36,19 @@ sleep 1
 DISPLAY=:77 QT_QPA_PLATFORM=xcb start_figures Xvfb
 echo "== table fill, Xvfb"
 DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
+
+FLOOR=${FLOOR:-/tmp/floor}
+if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
+    echo "== start-up to the first frame in instructions (callgrind), offscreen"
+    for P in "$FLOOR/startup --extra" "$B/quellar_first_frame"; do
+        # shellcheck disable=SC2086 # the probe's option is meant to split
+        (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null $P 2>&1 |
+            awk -v P="$P" '/Collected/ {print P ": " $4}')
+    done
+    echo "== table fill with its repaint, alternating two verbs, offscreen (floor, then the program)"
+    for R in 1 2 3 4 5; do
+        QT_QPA_PLATFORM=offscreen "$FLOOR/fill_bench" --mode palette --paint --fills 300 --runs 5 | tail -1
+        QT_QPA_PLATFORM=offscreen "$B/quellar_ui_bench" --benchmark_filter='BM_TableFill$' \
+            --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep median
+    done
+fi

@@ -2,7 +2,7 @@
 
 # Packages the build and the tests need on a fresh Debian 12.
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian man-db)
+    libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian man-db fonts-liberation2)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.

@@ -1,9 +1,13 @@
 // One fill of the conjugation table, repaint included, beside its floor: the
 // same 51 cells given the same texts and colours without any conjugation work.
+// Fills alternate between an irregular and a regular verb, so texts and
+// colours change from one fill to the next; the repaint is the event loop's,
+// as in any program that fills a shown window.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <filesystem>
@@ -15,7 +19,9 @@
 namespace {
 
 const TVerb Tener{"tener", "", 'I'};
-const char* const Forms[2] = {"affirmative", "negative"};
+const TVerb Comer{"comer", "", 'R'};
+const TVerb Vender{"vender", "", 'T'};
+const TVerb* const Verbs[2][2] = {{&Tener, &Tener}, {&Comer, &Vender}}; // verb, model
 
 struct TCellLook {
     QLineEdit* Cell;
@@ -23,8 +29,8 @@ struct TCellLook {
     QPalette Palette;
 };
 
-// A shown table of "tener"; each iteration switches between the affirmative
-// and the negative table, so no fill repeats the texts already shown.
+// A shown table; each iteration switches between "tener" and "comer", so no
+// fill repeats the texts already shown.
 struct TShownTable {
     TShownTable()
     {
@@ -36,9 +42,11 @@ struct TShownTable {
     }
     void Fill(int I)
     {
-        ModelFiles.OpenModelFile(Tener);
-        Window.FillConjTable(Tener, Tener, Forms[I & 1], "masculine", Options, ModelFiles.ModelFile());
-        Window.repaint();
+        const TVerb& Verb = *Verbs[I & 1][0];
+        const TVerb& Model = *Verbs[I & 1][1];
+        ModelFiles.OpenModelFile(Model);
+        Window.FillConjTable(Verb, Model, "affirmative", "masculine", Options, ModelFiles.ModelFile());
+        QCoreApplication::processEvents();
     }
     TConjOptions Options;
     TModelFileCache ModelFiles;
@@ -68,7 +76,7 @@ void BM_TableFillFloor(benchmark::State& State)
             L.Cell->setText(L.Text);
             L.Cell->setPalette(L.Palette);
         }
-        Table.Window.repaint();
+        QCoreApplication::processEvents();
     }
     State.counters["cells"] = static_cast<double>(Looks[0].size());
 }

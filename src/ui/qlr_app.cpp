@@ -1,8 +1,7 @@
 #include "qlr_app.h"
 
 #include "qlr_prompts.h"
-
-#include <QFont>
+#include "qlr_scale.h"
 
 void ShowUnhandledError(const std::string& Text)
 {
@@ -15,12 +14,7 @@ void ShowUnhandledError(const std::string& Text)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // Every window's font is 18 pixels high. Given to the application before
-    // any window exists, each widget is born with it instead of being laid
-    // out anew when its window's font changes.
-    QFont Font = font();
-    Font.setPixelSize(18);
-    setFont(Font);
+    setFont(DesignedAppFont());
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

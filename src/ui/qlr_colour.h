@@ -2,11 +2,24 @@
 // The core's colours (0x00BBGGRR) at the window edge.
 
 #include <QColor>
+#include <QPalette>
 
 #include "qlr_conj_render.h"
+
+class QWidget;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
 
 inline QColor ToQColor(TColor Colour)
 {
     return QColor(static_cast<int>(Colour & 0xFF), static_cast<int>((Colour >> 8) & 0xFF),
                   static_cast<int>((Colour >> 16) & 0xFF));
 }
+
+// Sets Colour on Role together with the colour it was chosen against on
+// PairRole (a text colour with its background, a background with its text),
+// so that no desktop theme puts a colour of its own beside it. clDefault
+// gives the control the theme's palette back, which pairs its colours itself.
+void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QPalette::ColorRole PairRole,
+                   TColor PairColour);

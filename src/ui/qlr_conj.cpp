@@ -10,8 +10,8 @@
 #include "qlr_app.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
-#include "qlr_fonts.h"
 #include "qlr_main_data.h"
+#include "qlr_scale.h"
 #include "ui_qlr_conj.h"
 
 TfConj* fConj = nullptr;
@@ -23,21 +23,6 @@ void SetBold(QPushButton* Button, bool Bold)
     QFont F = Button->font();
     F.setBold(Bold);
     Button->setFont(F);
-}
-
-// Text colour of one cell; clDefault gives the cell back its natural palette,
-// so the default follows the theme instead of being a fixed black.
-void SetCellColour(QLineEdit* Cell, TColor Colour)
-{
-    if (Colour == clDefault) {
-        Cell->setPalette(QPalette());
-        return;
-    }
-    const QColor C = ToQColor(Colour);
-    QPalette P;
-    P.setColor(QPalette::Active, QPalette::Text, C);
-    P.setColor(QPalette::Inactive, QPalette::Text, C);
-    Cell->setPalette(P);
 }
 
 std::string TableTitle(const std::string& Infinitive, const std::string& FormWord,
@@ -119,9 +104,17 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
                                              GenderWord, Options.UseImpPron, ModelFile);
         std::string Text = Form;
         ApplySeparation(Text, Options.ConjSep, Options.ConjSep2);
-        Cell->setText(QString::fromStdString(Text));
-        SetCellColour(Cell, IrregularityColour(Verb, Form, Options.ConjColorIrreg, Options.ConjColorSame,
-                                               Options.ConjSep2));
+        const QString CellText = QString::fromStdString(Text);
+        if (Cell->text() != CellText) Cell->setText(CellText);
+        const TColor Colour =
+            IrregularityColour(Verb, Form, Options.ConjColorIrreg, Options.ConjColorSame, Options.ConjSep2);
+        // A new palette makes a cell resolve its colours and repaint anew,
+        // and most cells keep their colour from one fill to the next.
+        const auto Known = CellColours.find(Cell);
+        if (Known != CellColours.end() && *Known == Colour) return;
+        // A coloured form on the white it was chosen for; the default colour is the theme's.
+        SetColourPair(Cell, QPalette::Text, Colour, QPalette::Base, clWhite);
+        CellColours.insert(Cell, Colour);
     };
 
     for (std::size_t m = 0; m < Moods.size(); ++m) {
@@ -184,7 +177,7 @@ void TfConj::changeEvent(QEvent* Event)
 
 void TfConj::showEvent(QShowEvent* Event)
 {
-    ApplyDesignedFontsOnce(this);
+    ScaleDesignedWindow(this);
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
     // shown must never stand empty until the learner clicks into it.

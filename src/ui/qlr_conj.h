@@ -3,11 +3,13 @@
 // negative, masculine or feminine. It keeps its own copies of the verb, its
 // model and the display options, and refills at every activation.
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <string>
 
+#include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_verbs.h"
 
@@ -76,7 +78,8 @@ private:
     std::string FFormWord = "affirmative";
     std::string FGenderWord = "masculine";
     TConjOptions FOptions;
-    std::string FLastFillError; // the last fill's read error, reported once
+    std::string FLastFillError;                  // the last fill's read error, reported once
+    QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
 };
 
 extern TfConj* fConj;

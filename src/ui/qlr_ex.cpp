@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qlr_app.h"
-#include "qlr_fonts.h"
+#include "qlr_scale.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "ui_qlr_ex.h"
@@ -93,7 +93,7 @@ void TfSelectEx::reject() {}
 
 void TfSelectEx::showEvent(QShowEvent* Event)
 {
-    ApplyDesignedFontsOnce(this);
+    ScaleDesignedWindow(this);
     QDialog::showEvent(Event);
     // Recorded once per opening: the dialog is activated again whenever an
     // error box over it closes, and that must not overwrite the states.

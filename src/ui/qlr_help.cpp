@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "qlr_app.h"
-#include "qlr_fonts.h"
+#include "qlr_scale.h"
 #include "text_file.h"
 #include "ui_qlr_help.h"
 
@@ -50,12 +50,7 @@ TfHelp::TfHelp(QWidget* Parent)
 
 void TfHelp::showEvent(QShowEvent* Event)
 {
-    if (ApplyDesignedFontsOnce(this)) {
-        // A machine without Consolas still shows the text in a fixed-pitch font.
-        QFont MemoFont = ui->memoHelp->font();
-        MemoFont.setStyleHint(QFont::Monospace);
-        ui->memoHelp->setFont(MemoFont);
-    }
+    ScaleDesignedWindow(this);
     QWidget::showEvent(Event);
 }
 

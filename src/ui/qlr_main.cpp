@@ -20,11 +20,11 @@
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
-#include "qlr_fonts.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_main_edge.h"
 #include "qlr_prompts.h"
+#include "qlr_scale.h"
 #include "qlr_version.h"
 #include "ui_qlr_main.h"
 
@@ -46,34 +46,12 @@ QString Q(const std::string& S)
 
 } // namespace
 
-// Colours and the control's normal colour (clDefault) at the window edge.
-void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour)
-{
-    QPalette Palette = Control->palette();
-    if (Colour == clDefault) {
-        const QPalette Normal = QApplication::palette(Control);
-        for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            Palette.setBrush(Group, Role, Normal.brush(Group, Role));
-    } else {
-        Palette.setColor(Role, ToQColor(Colour));
-    }
-    Control->setPalette(Palette);
-}
-
-namespace {
-
-// Labels size themselves to their caption; the designed width is the least.
-void FitLabel(QLabel* Label, int DesignedWidth)
-{
-    Label->resize(std::max(DesignedWidth, Label->sizeHint().width()), Label->height());
-}
-
-} // namespace
-
+// The question label grows to the right, where nothing stands beside it; the
+// designed width is the least.
 void SetQuestionCaption(QLabel* Label, const QString& Caption)
 {
     Label->setText(Caption);
-    FitLabel(Label, 71);
+    GrowToText(Label, DesignPx(71));
 }
 
 namespace {
@@ -103,13 +81,19 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent)
 {
     fQuellar = this;
     ui->setupUi(this);
-    ApplyDesignedFonts(this);
+    ScaleDesignedWindow(this);
     // System menu, minimise and close; a fixed size, so no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (QLabel* Label : {ui->laQuestion, ui->Label2, ui->Label3, ui->Label4, ui->Label5})
-        FitLabel(Label, Label->width());
+    // The labels before the score boxes grow away from their boxes, keeping
+    // the gap the design leaves before the box of "Questions".
+    const int Gap = DesignPx(6);
+    GrowBefore(ui->Label2, ui->edQuestion, Gap);
+    GrowBefore(ui->Label3, ui->edCorrect, Gap);
+    GrowBefore(ui->Label4, ui->edFalse, Gap);
+    GrowBefore(ui->Label5, ui->edSuccess, Gap);
+    GrowToText(ui->laQuestion, DesignPx(71));
 
     const auto OnClick = [this](QPushButton* Button, void (TfQuellar::*Handler)()) {
         ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
@@ -206,12 +190,12 @@ void ResetExercise(int Questions)
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
-    SetRoleColour(ui->edEvaluation, QPalette::Text, clDefault);
+    SetColourPair(ui->edEvaluation, QPalette::Text, clDefault, QPalette::Base, clDefault);
     ui->edQuestion->clear();
     ui->edCorrect->clear();
     ui->edFalse->clear();
     ui->edSuccess->clear();
-    SetRoleColour(ui->edSuccess, QPalette::Base, clDefault);
+    SetColourPair(ui->edSuccess, QPalette::Base, clDefault, QPalette::Text, clDefault);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
 }
@@ -223,7 +207,12 @@ void ShowSuccessRate(int Asked, int Correct)
     const double Rate = SuccessRate(Asked, Correct);
     // QLocale() is the system's locale unless a default has been set.
     W->ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + "%");
-    SetRoleColour(W->ui->edSuccess, QPalette::Base, Rate < 50 ? clRed : Rate < 60 ? clYellow : clLime);
+    // Black on the rate's colour, whatever the theme's text colour.
+    SetColourPair(W->ui->edSuccess, QPalette::Base,
+                  Rate < 50   ? clRed
+                  : Rate < 60 ? clYellow
+                              : clLime,
+                  QPalette::Text, clBlack);
 }
 
 void EndExercise()

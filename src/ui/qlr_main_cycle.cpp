@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qlr_colour.h"
 #include "qlr_main.h"
 #include "qlr_main_edge.h"
 #include "qlr_prompts.h"
@@ -118,11 +119,11 @@ void TfQuellar::btAnswerClick()
 {
     if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
         ui->edEvaluation->setText("Correct answer!");
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clLime);
+        SetColourPair(ui->edEvaluation, QPalette::Text, clLime, QPalette::Base, clWhite);
     } else {
         ui->edEvaluation->setText("False! Correct answer is: " +
                                   QString::fromStdString(FSession.Current().ExpectedAnswer));
-        SetRoleColour(ui->edEvaluation, QPalette::Text, clRed);
+        SetColourPair(ui->edEvaluation, QPalette::Text, clRed, QPalette::Base, clWhite);
     }
     ShowScore(FSession.QuestionNo());
     if (!FSession.LastQuestion()) {

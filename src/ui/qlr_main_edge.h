@@ -2,19 +2,15 @@
 // What the main window's two source files (qlr_main.cpp: the window, its menu
 // and the exercise panel; qlr_main_cycle.cpp: the question cycle) share.
 
-#include <QPalette>
 #include <QString>
 #include <string>
 
 #include "qlr_conj_render.h"
 
 class QLabel;
-class QWidget;
 
 extern const std::string AppCaption; // "Spanish grammar"
 constexpr TColor clLime = 0x00FF00;
 
-// Colours and the control's normal colour (clDefault) at the window edge.
-void SetRoleColour(QWidget* Control, QPalette::ColorRole Role, TColor Colour);
 // The caption left of the question, its label sized to fit.
 void SetQuestionCaption(QLabel* Label, const QString& Caption);

@@ -14,6 +14,7 @@
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
+#include "qlr_scale.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ const TVerb Vender{"vender", "", 'R'};
 const TVerb Comer{"comer", "", 'R'};
 const TVerb Tener{"tener", "", 'I'};
 const TVerb Soler{"soler", "", 'S'};
+
+QPoint DesignPos(const QPoint& Design)
+{
+    return {DesignPx(Design.x()), DesignPx(Design.y())};
+}
 
 QColor Rgb(TColor Colour)
 {
@@ -86,7 +92,6 @@ TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
 {
     EXPECT_EQ(fConj, &Window);
     EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
-    EXPECT_EQ(Window.size(), QSize(1492, 760));
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
     const Qt::WindowFlags Flags = Window.windowFlags();
@@ -95,12 +100,14 @@ TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
     ShownOnce();
-    EXPECT_EQ(Window.font().pixelSize(), 18);
+    // 1492 × 760 design pixels at 120 dpi, mapped before the first showing.
+    EXPECT_EQ(Window.size(), QSize(1194, 608));
+    EXPECT_DOUBLE_EQ(Window.font().pointSizeF(), DesignPt(18));
     EXPECT_EQ(Title(), "Conjugation.");
     QLabel* St = Window.findChild<QLabel*>("stTitle");
-    EXPECT_EQ(St->geometry(), QRect(54, 16, 1385, 29));
+    EXPECT_EQ(St->geometry(), DesignRect(QRect(54, 16, 1385, 29)));
     EXPECT_TRUE(St->font().bold());
-    EXPECT_EQ(St->font().pixelSize(), 17);
+    EXPECT_DOUBLE_EQ(St->font().pointSizeF(), DesignPt(17));
     EXPECT_TRUE(St->alignment() & Qt::AlignHCenter);
 }
 
@@ -137,8 +144,8 @@ TEST_F(ConjWindow, LabelsCarryTheirTextsPositionsAndFonts)
         QLabel* L = Window.findChild<QLabel*>(Row.Name);
         ASSERT_NE(L, nullptr);
         EXPECT_EQ(L->text(), Row.Text);
-        EXPECT_EQ(L->pos(), Row.Pos);
-        EXPECT_EQ(L->font().pixelSize(), 15);
+        EXPECT_EQ(L->pos(), DesignPos(Row.Pos));
+        EXPECT_DOUBLE_EQ(L->font().pointSizeF(), DesignPt(15));
         EXPECT_EQ(L->font().bold(), Row.Bold);
         EXPECT_EQ(L->font().underline(), Row.Underline);
     }
@@ -159,11 +166,12 @@ TEST_F(ConjWindow, ButtonsSitWhereTheFormPutsThemWithAffirmativeAndMasculineBold
         {"btFeminine", "Feminine", {1273, 560, 142, 28}, false},
         {"btClose", "Close", {1386, 720, 94, 28}, false},
     };
+    ShownOnce();
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_NE(Button(Row.Name), nullptr);
         EXPECT_EQ(Button(Row.Name)->text(), Row.Text);
-        EXPECT_EQ(Button(Row.Name)->geometry(), Row.Geometry);
+        EXPECT_EQ(Button(Row.Name)->geometry(), DesignRect(Row.Geometry));
         EXPECT_EQ(Bold(Row.Name), Row.Bold);
     }
 }
@@ -176,8 +184,10 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
     QSet<QString> AccessibleNames;
     for (QLineEdit* C : Cells) {
         SCOPED_TRACE(C->objectName().toStdString());
-        EXPECT_EQ(C->size(), QSize(272, 28));
-        EXPECT_EQ(C->font().pixelSize(), 15);
+        // 272 × 28 design pixels; the edges are mapped, so a pixel either way.
+        EXPECT_NEAR(C->width(), 272 * 0.8, 1);
+        EXPECT_NEAR(C->height(), 28 * 0.8, 1);
+        EXPECT_DOUBLE_EQ(C->font().pointSizeF(), DesignPt(15));
         EXPECT_TRUE(C->isReadOnly());
         EXPECT_EQ(C->focusPolicy(), Qt::NoFocus);
         EXPECT_TRUE(C->text().isEmpty());
@@ -211,10 +221,11 @@ TEST_F(ConjWindow, CellsStandAtTheirColumnsAndRowsAndNameTheirSlot)
         {"edImperative12", {616, 560}, "imperative, 2nd person singular"},
         {"edImperative23", {616, 720}, "imperative, 3rd person plural"},
     };
+    ShownOnce();
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_NE(Cell(Row.Name), nullptr);
-        EXPECT_EQ(Cell(Row.Name)->pos(), Row.Pos);
+        EXPECT_EQ(Cell(Row.Name)->pos(), DesignPos(Row.Pos));
         EXPECT_EQ(Cell(Row.Name)->accessibleName(), Row.Accessible);
     }
 }

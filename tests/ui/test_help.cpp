@@ -15,6 +15,7 @@
 #include "fake_prompts.h"
 #include "qlr_app.h"
 #include "qlr_help.h"
+#include "qlr_scale.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
 {
     EXPECT_EQ(fHelp, &Window);
     EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
-    EXPECT_EQ(Window.size(), QSize(1298, 710));
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
     const Qt::WindowFlags Flags = Window.windowFlags();
@@ -52,19 +52,21 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     // The designed fonts come with the first showing.
     Window.show();
     Window.hide();
-    EXPECT_EQ(Window.font().pixelSize(), 18);
+    // 1298 × 710 design pixels at 120 dpi, mapped before the first showing.
+    EXPECT_EQ(Window.size(), QSize(1038, 568));
+    EXPECT_DOUBLE_EQ(Window.font().pointSizeF(), DesignPt(18));
 
     QLabel* St = Window.findChild<QLabel*>("stTitle");
     EXPECT_EQ(St->text(), "Spanish grammar: Verbs in -er.");
     EXPECT_TRUE(St->font().bold());
-    EXPECT_EQ(St->font().pixelSize(), 20);
+    EXPECT_DOUBLE_EQ(St->font().pointSizeF(), DesignPt(20));
 
     QPlainTextEdit* M = Memo();
     EXPECT_TRUE(M->isReadOnly());
-    EXPECT_EQ(M->size(), QSize(1270, 584));
+    EXPECT_EQ(M->geometry(), DesignRect(QRect(14, 60, 1270, 584)));
     EXPECT_EQ(M->font().family(), "Consolas");
     EXPECT_EQ(M->font().styleHint(), QFont::Monospace);
-    EXPECT_EQ(M->font().pixelSize(), 17);
+    EXPECT_DOUBLE_EQ(M->font().pointSizeF(), DesignPt(17));
     EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(M->focusPolicy(), Qt::NoFocus);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "qlr_scale.h"
 #include "qlr_version.h"
 #include "quellar_windows.h"
 
@@ -37,15 +38,16 @@ TEST_F(MainWindow, FormHasCaptionTitleBarButtonsClientAreaAndFonts)
     EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(W.centralWidget()->size(), QSize(882, 298));
-    EXPECT_EQ(W.font().pixelSize(), 18);
+    // 882 × 298 design pixels at 120 dpi.
+    EXPECT_EQ(W.centralWidget()->size(), QSize(706, 238));
+    EXPECT_DOUBLE_EQ(W.font().pointSizeF(), DesignPt(18));
     EXPECT_EQ(F()->stTitle->text(), "Conjugation of Spanish verbs in -er.");
-    EXPECT_EQ(F()->stTitle->font().pixelSize(), 20);
+    EXPECT_DOUBLE_EQ(F()->stTitle->font().pointSizeF(), DesignPt(20));
     EXPECT_TRUE(F()->stTitle->font().bold());
-    EXPECT_EQ(F()->laQuestion->font().pixelSize(), 17);
+    EXPECT_DOUBLE_EQ(F()->laQuestion->font().pointSizeF(), DesignPt(17));
     EXPECT_TRUE(F()->laQuestion->font().bold());
-    EXPECT_EQ(F()->btAnswer->font().pixelSize(), 18);
-    EXPECT_EQ(F()->btQuestion->font().pixelSize(), 18);
+    EXPECT_DOUBLE_EQ(F()->btAnswer->font().pointSizeF(), DesignPt(18));
+    EXPECT_DOUBLE_EQ(F()->btQuestion->font().pointSizeF(), DesignPt(18));
 }
 
 TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreOpen)
@@ -82,32 +84,42 @@ TEST_F(MainWindow, EditsAndButtonsStandWhereDesigned)
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Control->objectName().toStdString());
-        EXPECT_EQ(Row.Control->geometry(), Row.Geometry);
+        EXPECT_EQ(Row.Control->geometry(), DesignRect(Row.Geometry));
         EXPECT_EQ(Row.Control->parentWidget(), W.centralWidget());
     }
     EXPECT_EQ(F()->btAnswer->text(), "Answer");
     EXPECT_EQ(F()->btQuestion->text(), "Question");
 
-    // Labels may grow with their caption, never move.
+    // Labels grow with their caption, away from the box beside them: the
+    // title and the question label to the right, the score labels to the
+    // left, never under their box.
     struct TLabelRow {
         QLabel* Label;
         const char* Text;
         QRect Designed;
+        const QWidget* Box;
     };
     const TLabelRow Labels[] = {
-        {F()->stTitle, "Conjugation of Spanish verbs in -er.", {10, 10, 457, 30}},
-        {F()->Label2, "Questions", {728, 64, 76, 23}},
-        {F()->Label3, "Correct", {728, 103, 56, 23}},
-        {F()->Label4, "False", {728, 142, 36, 23}},
-        {F()->Label5, "Success", {728, 190, 58, 23}},
-        {F()->laQuestion, "Question", {10, 60, 71, 23}},
+        {F()->stTitle, "Conjugation of Spanish verbs in -er.", {10, 10, 457, 30}, nullptr},
+        {F()->Label2, "Questions", {728, 64, 76, 23}, F()->edQuestion},
+        {F()->Label3, "Correct", {728, 103, 56, 23}, F()->edCorrect},
+        {F()->Label4, "False", {728, 142, 36, 23}, F()->edFalse},
+        {F()->Label5, "Success", {728, 190, 58, 23}, F()->edSuccess},
+        {F()->laQuestion, "Question", {10, 60, 71, 23}, nullptr},
     };
     for (const TLabelRow& Row : Labels) {
         SCOPED_TRACE(Row.Text);
+        const QRect Designed = DesignRect(Row.Designed);
         EXPECT_EQ(Row.Label->text(), Row.Text);
-        EXPECT_EQ(Row.Label->pos(), Row.Designed.topLeft());
-        EXPECT_GE(Row.Label->width(), Row.Designed.width());
+        EXPECT_EQ(Row.Label->y(), Designed.y());
+        EXPECT_GE(Row.Label->width(), Designed.width());
         EXPECT_GE(Row.Label->width(), Row.Label->sizeHint().width());
+        if (Row.Box) {
+            EXPECT_LE(Row.Label->x(), Designed.x());
+            EXPECT_LT(Row.Label->geometry().right(), Row.Box->x());
+        } else {
+            EXPECT_EQ(Row.Label->pos(), Designed.topLeft());
+        }
     }
 }
 
@@ -119,7 +131,7 @@ TEST_F(MainWindow, EditsAreReadOnlyExceptTheAnswerAndNoneIsATabStop)
         EXPECT_EQ(E->isReadOnly(), E != F()->edAnswer);
         EXPECT_FALSE(E->focusPolicy() & Qt::TabFocus);
         EXPECT_TRUE(E->text().isEmpty());
-        EXPECT_EQ(E->font().pixelSize(), 17);
+        EXPECT_DOUBLE_EQ(E->font().pointSizeF(), DesignPt(17));
     }
     for (QLineEdit* E : {F()->edQuestion, F()->edCorrect, F()->edFalse, F()->edSuccess})
         EXPECT_TRUE(E->alignment() & Qt::AlignRight) << E->objectName().toStdString();
@@ -139,9 +151,9 @@ TEST_F(MainWindow, LetterButtonsCarryTheAccentedLettersInARow)
     for (int I = 0; I < 6; ++I) {
         SCOPED_TRACE(I + 1);
         EXPECT_EQ(Buttons[I]->text(), QString::fromUtf8(Letters[I]));
-        EXPECT_EQ(Buttons[I]->geometry(), QRect(Lefts[I], 260, 31, 31));
+        EXPECT_EQ(Buttons[I]->geometry(), DesignRect(QRect(Lefts[I], 260, 31, 31)));
         EXPECT_TRUE(Buttons[I]->font().bold());
-        EXPECT_EQ(Buttons[I]->font().pixelSize(), 17);
+        EXPECT_DOUBLE_EQ(Buttons[I]->font().pointSizeF(), DesignPt(17));
         EXPECT_FALSE(Buttons[I]->focusPolicy() & Qt::TabFocus);
     }
 }

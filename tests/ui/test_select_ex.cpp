@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "qlr_scale.h"
 #include "quellar_windows.h"
 
 namespace {
@@ -31,8 +32,6 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
 {
     EXPECT_EQ(fSelectEx, &SelectEx);
     EXPECT_EQ(SelectEx.windowTitle(), "Conjugation of Spanish verbs in -er");
-    EXPECT_EQ(SelectEx.size(), QSize(888, 397));
-    EXPECT_EQ(SelectEx.font().pixelSize(), 18);
     const Qt::WindowFlags Flags = SelectEx.windowFlags();
     EXPECT_FALSE(Flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
@@ -41,6 +40,9 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     // The designed fonts come with the first showing.
     SelectEx.show();
     SelectEx.hide();
+    // 888 × 397 design pixels at 120 dpi, mapped before the first showing.
+    EXPECT_EQ(SelectEx.size(), QSize(710, 318));
+    EXPECT_DOUBLE_EQ(SelectEx.font().pointSizeF(), DesignPt(18));
 
     struct THeading {
         const char* Name;
@@ -58,9 +60,9 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
         const QLabel* L = SelectEx.findChild<QLabel*>(H.Name);
         ASSERT_NE(L, nullptr);
         EXPECT_EQ(L->text(), H.Text);
-        EXPECT_EQ(L->geometry(), QRect(H.Pos, QSize(81, 21)));
+        EXPECT_EQ(L->geometry(), DesignRect(QRect(H.Pos, QSize(81, 21))));
         EXPECT_TRUE(L->font().bold());
-        EXPECT_EQ(L->font().pixelSize(), 17);
+        EXPECT_DOUBLE_EQ(L->font().pointSizeF(), DesignPt(17));
     }
 
     struct TBox {
@@ -77,9 +79,9 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     for (std::size_t I = 0; I < Controls.size(); ++I) {
         SCOPED_TRACE(Boxes[I].Text);
         EXPECT_EQ(Controls[I]->text(), Boxes[I].Text);
-        EXPECT_EQ(Controls[I]->pos(), Boxes[I].Pos);
-        EXPECT_EQ(Controls[I]->height(), 27);
-        EXPECT_EQ(Controls[I]->font().pixelSize(), 17);
+        EXPECT_EQ(Controls[I]->geometry().topLeft(), DesignRect(QRect(Boxes[I].Pos, QSize())).topLeft());
+        EXPECT_EQ(Controls[I]->height(), DesignRect(QRect(Boxes[I].Pos, QSize(1, 27))).height());
+        EXPECT_DOUBLE_EQ(Controls[I]->font().pointSizeF(), DesignPt(17));
     }
     EXPECT_EQ(Choices(SelectEx), DefaultChoices);
 
@@ -100,7 +102,7 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     for (const TButton& B : Buttons) {
         SCOPED_TRACE(B.Text);
         EXPECT_EQ(B.Button->text(), B.Text);
-        EXPECT_EQ(B.Button->geometry(), B.Geometry);
+        EXPECT_EQ(B.Button->geometry(), DesignRect(B.Geometry));
         EXPECT_EQ(B.Button->font().bold(), B.Bold);
         EXPECT_FALSE(B.Button->isDefault());
         EXPECT_FALSE(B.Button->autoDefault());
