@@ -246,10 +246,11 @@ void AppendLetter(int Index)
     TfQuellar* W = fQuellar;
     if (!W || Index < 1 || Index > 6) return;
     QLineEdit* Answer = W->ui->edAnswer;
-    // setText would move the caret to the end; the letter goes to the end of the text only.
-    const int Caret = Answer->cursorPosition();
-    Answer->setText(Answer->text() + Q(AccentLetters[Index - 1]));
-    Answer->setCursorPosition(Caret);
+    // The letter goes to the end and typing goes on after it; insert, unlike
+    // setText, keeps the answer's undo history.
+    Answer->end(false);
+    Answer->insert(Q(AccentLetters[Index - 1]));
+    Answer->setFocus(Qt::OtherFocusReason);
 }
 
 void TfQuellar::ShowScore()

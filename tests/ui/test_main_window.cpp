@@ -141,7 +141,7 @@ TEST_F(MainWindow, LetterButtonsCarryTheAccentedLettersInARow)
         EXPECT_EQ(Buttons[I]->geometry(), QRect(Lefts[I], 260, 31, 31));
         EXPECT_TRUE(Buttons[I]->font().bold());
         EXPECT_EQ(Buttons[I]->font().pixelSize(), 17);
-        EXPECT_FALSE(Buttons[I]->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(Buttons[I]->focusPolicy(), Qt::NoFocus);
     }
 }
 
@@ -441,23 +441,70 @@ TEST_F(MainWindow, EnterInTheAnswerFieldDoesNotCheckTheAnswer)
     W.hide();
 }
 
-TEST_F(MainWindow, LetterButtonsAppendAtTheEndWhereverTheCaretStands)
+// Types Text where the keyboard focus is, as the keyboard would: the key
+// events go to the focus window, which hands them to its focus widget.
+void TypeAtFocus(const char* Text)
 {
-    NewRound();
-    QTest::keyClicks(F()->edAnswer, "com");
-    F()->edAnswer->setCursorPosition(0);
-    F()->btLetter2->click();
-    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("comé"));
-    EXPECT_EQ(F()->edAnswer->cursorPosition(), 0);
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), Text);
+}
 
-    F()->edAnswer->setText("x");
-    F()->edAnswer->setCursorPosition(1);
-    for (QPushButton* B :
-         {F()->btLetter1, F()->btLetter2, F()->btLetter3, F()->btLetter4, F()->btLetter5, F()->btLetter6})
-        B->click();
-    EXPECT_EQ(F()->edAnswer->text().toUtf8(),
-              QByteArray("x\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1"));
-    EXPECT_EQ(F()->edAnswer->cursorPosition(), 1);
+void KeyAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Key, Modifiers);
+}
+
+TEST_F(MainWindow, LetterButtonsAppendAtTheEndAndTypingGoesOnAfterTheLetter)
+{
+    ShowMain();
+    F()->btQuestion->click();
+    ASSERT_EQ(QApplication::focusWidget(), F()->edAnswer);
+    TypeAtFocus("vosotros com");
+    KeyAtFocus(Qt::Key_Home); // the caret away from the end
+    QTest::mouseClick(F()->btLetter2, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
+    EXPECT_EQ(F()->edAnswer->cursorPosition(), F()->edAnswer->text().size());
+    TypeAtFocus("is");
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméis"));
+
+    // A selection is neither replaced nor kept.
+    KeyAtFocus(Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_TRUE(F()->edAnswer->hasSelectedText());
+    QTest::mouseClick(F()->btLetter6, Qt::LeftButton);
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméisñ"));
+    EXPECT_FALSE(F()->edAnswer->hasSelectedText());
+
+    // The letter can be taken back like typed text.
+    KeyAtFocus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméis"));
+    W.hide();
+}
+
+TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
+{
+    ShowMain();
+    F()->btQuestion->click();
+    TypeAtFocus("x");
+    F()->btQuestion->setFocus(); // as after an answer
+    ASSERT_EQ(QApplication::focusWidget(), F()->btQuestion);
+    QPushButton* Buttons[] = {F()->btLetter1, F()->btLetter2, F()->btLetter3,
+                              F()->btLetter4, F()->btLetter5, F()->btLetter6};
+    for (QPushButton* B : Buttons) {
+        SCOPED_TRACE(B->objectName().toStdString());
+        F()->btQuestion->setFocus();
+        QTest::mouseClick(B, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
+        EXPECT_EQ(F()->edAnswer->cursorPosition(), F()->edAnswer->text().size());
+    }
+    EXPECT_EQ(F()->edAnswer->text().toUtf8(), QByteArray("x\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1"));
+
+    // Tab never lands on a letter.
+    F()->btAnswer->setEnabled(true);
+    for (int I = 0; I < 4; ++I) {
+        KeyAtFocus(Qt::Key_Tab);
+        for (const QPushButton* B : Buttons)
+            EXPECT_NE(QApplication::focusWidget(), B);
+    }
+    W.hide();
 }
 
 TEST_F(MainWindow, AnswerBuiltWithALetterButtonIsJudgedLikeTypedText)
