@@ -495,7 +495,8 @@ TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
         EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
         EXPECT_EQ(F()->edAnswer->cursorPosition(), F()->edAnswer->text().size());
     }
-    EXPECT_EQ(F()->edAnswer->text().toUtf8(), QByteArray("x\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1"));
+    EXPECT_EQ(F()->edAnswer->text().toUtf8(),
+              QByteArray("x\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1"));
 
     // Tab never lands on a letter.
     F()->btAnswer->setEnabled(true);
