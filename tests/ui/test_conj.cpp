@@ -183,7 +183,7 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
         EXPECT_EQ(C->size(), QSize(272, 28));
         EXPECT_EQ(C->font().pixelSize(), 15);
         EXPECT_TRUE(C->isReadOnly());
-        EXPECT_EQ(C->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(C->focusPolicy(), Qt::ClickFocus); // selectable and copyable, never a tab stop
         EXPECT_TRUE(C->text().isEmpty());
         EXPECT_EQ(C->isEnabled(), C->objectName() != "edImperative11");
         EXPECT_FALSE(C->accessibleName().isEmpty());
