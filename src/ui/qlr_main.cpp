@@ -20,6 +20,7 @@
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
+#include "qlr_focus.h"
 #include "qlr_fonts.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
@@ -130,6 +131,9 @@ TfQuellar::TfQuellar(QWidget* Parent) : QMainWindow(Parent), ui(std::make_unique
     OnTrigger(ui->mHelpGrammar, &TfQuellar::mHelpGrammarClick);
     OnTrigger(ui->mHelpHelp, &TfQuellar::mHelpHelpClick);
     OnTrigger(ui->mHelpAbout, &TfQuellar::mHelpAboutClick);
+    FocusReturns = std::make_unique<TFocusReturns>(this, [](const QWidget* Window) {
+        return Window == fConj || Window == fHelp || Window == fSelectEx || IsInputBox(Window);
+    });
 
     FormCreate();
 }
@@ -192,8 +196,12 @@ void TfQuellar::showEvent(QShowEvent* Event)
 
 void TfQuellar::FormActivate()
 {
-    // Coming back from a plain message box is not coming back from another window.
-    if (ConsumeMessageBoxReturn(this)) return;
+    // Only a return from the program's own windows ends the exercise; coming
+    // back from another application or from a message box keeps it. The first
+    // activation sets the panel up.
+    const bool FromOwnWindow = FocusReturns->TakeCountedReturn();
+    if (Activated && !FromOwnWindow) return;
+    Activated = true;
     ResetExercise(St.QuestionsSetting);
 }
 

@@ -21,6 +21,7 @@
 #include "qlr_verbs.h"
 
 class QWidget;
+class TFocusReturns;
 
 namespace Ui {
 class TfQuellar;
@@ -104,6 +105,8 @@ private:
     std::unique_ptr<Ui::TfQuellar> ui;
     TQuellarState St;
     bool Shown = false;
+    bool Activated = false;
+    std::unique_ptr<TFocusReturns> FocusReturns;
 };
 
 extern TfQuellar* fQuellar;

@@ -1,32 +1,19 @@
 #include "qlr_prompts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
-
-// The window a plain message box opened over, and when that box closed: the
-// window system hands the activation back to that window while the box closes
-// or shortly after, never much later.
-QPointer<const QWidget> GMessageBoxOwner;
-QElapsedTimer GMessageBoxClosed;
-constexpr qint64 MessageBoxReturnWindowMs = 1000;
 
 class TQtPrompts final : public TPrompts {
 public:
     void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
     {
-        QWidget* Owner = QApplication::activeWindow();
         QMessageBox Box(Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                         QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok,
-                        Owner);
-        GMessageBoxOwner = Owner;
-        GMessageBoxClosed.invalidate();
+                        QApplication::activeWindow());
         Box.exec();
-        GMessageBoxClosed.start();
     }
 
     std::string Input(const std::string& Caption, const std::string& Prompt,
@@ -70,11 +57,12 @@ std::string InputBox(const std::string& Caption, const std::string& Prompt, cons
     return Prompts().Input(Caption, Prompt, Default);
 }
 
-bool ConsumeMessageBoxReturn(const QWidget* Window)
+bool IsMessageBox(const QWidget* Window)
 {
-    if (!GMessageBoxOwner || GMessageBoxOwner != Window) return false;
-    GMessageBoxOwner = nullptr;
-    // A box that never gave the activation back must not swallow a later
-    // return from another window.
-    return !GMessageBoxClosed.isValid() || GMessageBoxClosed.elapsed() < MessageBoxReturnWindowMs;
+    return qobject_cast<const QMessageBox*>(Window) != nullptr;
+}
+
+bool IsInputBox(const QWidget* Window)
+{
+    return qobject_cast<const QInputDialog*>(Window) != nullptr;
 }

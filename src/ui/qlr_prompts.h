@@ -27,7 +27,8 @@ std::unique_ptr<TPrompts> SetPrompts(std::unique_ptr<TPrompts> Replacement);
 void ShowMessage(const std::string& Caption, const std::string& Text, TMessageKind Kind);
 std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default);
 
-// True, once, when Window is becoming active again because a plain message
-// box that opened over it has just closed: such a return is not a return from
-// another window of the program.
-bool ConsumeMessageBoxReturn(const QWidget* Window);
+// What the real boxes are, told from their window: a plain message box only
+// opens over a window and hands the focus back; an input box is a window of
+// its own that the learner turns to.
+bool IsMessageBox(const QWidget* Window);
+bool IsInputBox(const QWidget* Window);

@@ -546,25 +546,6 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
     EXPECT_EQ(F()->laQuestion->text(), "Question 1/15:");
 }
 
-TEST_F(MainWindow, ComingBackFromAnotherWindowEndsTheRunningExercise)
-{
-    ShowMain();
-    F()->btQuestion->click();
-    F()->btQuestion->click();
-    ASSERT_EQ(S().QuestionNo, 2);
-
-    QWidget Other;
-    Other.show();
-    ActivateAndWait(Other);
-    EXPECT_EQ(S().QuestionNo, 2) << "leaving the window keeps the exercise";
-    ActivateAndWait(W);
-    EXPECT_EQ(S().QuestionNo, 0);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
-    EXPECT_TRUE(F()->edQuestion->text().isEmpty());
-    EXPECT_TRUE(Ready());
-    W.hide();
-}
-
 TEST_F(MainWindow, RefusedTableRequestLeavesTheExerciseRunning)
 {
     // Only the return from another window resets; the refusal itself does not.
