@@ -14,6 +14,7 @@
 #include <charconv>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 #include "qlr_app.h"
 #include "qlr_colour.h"
@@ -73,6 +74,20 @@ void SetQuestionCaption(QLabel* Label, const QString& Caption)
 {
     Label->setText(Caption);
     FitLabel(Label, 71);
+}
+
+// The listed infinitives in list order, each once: the completions offered
+// while a verb for the table is typed.
+std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
+{
+    std::vector<std::string> Infinitives;
+    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
+        const std::string& Infinitive = Verbs[I].Infinitive;
+        if (!Infinitive.empty() &&
+            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
+            Infinitives.push_back(Infinitive);
+    }
+    return Infinitives;
 }
 
 int StrToInt(const std::string& Text)
@@ -411,7 +426,8 @@ void TfQuellar::mConjConjClick()
             TMessageKind::Error);
         return;
     }
-    const std::string Text = InputBox(AppCaption, "Enter verb to be conjugated", "");
+    const std::string Text =
+        InputBox(AppCaption, "Enter verb to be conjugated", "", ListedInfinitives(St.Verbs, St.NumVerbs));
     if (Text.empty()) return;
     if (Text.size() < 2 || Text.compare(Text.size() - 2, 2, "er") != 0) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);

@@ -1,8 +1,11 @@
 #include "qlr_prompts.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace {
 
@@ -16,14 +19,26 @@ public:
         Box.exec();
     }
 
-    std::string Input(const std::string& Caption, const std::string& Prompt,
-                      const std::string& Default) override
+    std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                      const std::vector<std::string>& Completions) override
     {
-        bool Ok = false;
-        const QString Text = QInputDialog::getText(
-            QApplication::activeWindow(), QString::fromStdString(Caption), QString::fromStdString(Prompt),
-            QLineEdit::Normal, QString::fromStdString(Default), &Ok);
-        return Ok ? Text.toStdString() : Default;
+        QInputDialog Box(QApplication::activeWindow());
+        Box.setWindowTitle(QString::fromStdString(Caption));
+        Box.setLabelText(QString::fromStdString(Prompt));
+        Box.setInputMode(QInputDialog::TextInput);
+        Box.setTextValue(QString::fromStdString(Default));
+        if (!Completions.empty()) {
+            QStringList Texts;
+            Texts.reserve(static_cast<qsizetype>(Completions.size()));
+            for (const std::string& Text : Completions)
+                Texts << QString::fromStdString(Text);
+            auto* Completer = new QCompleter(Texts, &Box);
+            Completer->setCaseSensitivity(Qt::CaseSensitive);
+            Completer->setModelSorting(QCompleter::UnsortedModel);
+            // The box's own edit; it exists once the box is in text mode.
+            if (QLineEdit* Edit = Box.findChild<QLineEdit*>()) Edit->setCompleter(Completer);
+        }
+        return Box.exec() == QDialog::Accepted ? Box.textValue().toStdString() : Default;
     }
 };
 
@@ -52,9 +67,10 @@ void ShowMessage(const std::string& Caption, const std::string& Text, TMessageKi
     Prompts().Message(Caption, Text, Kind);
 }
 
-std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default)
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                     const std::vector<std::string>& Completions)
 {
-    return Prompts().Input(Caption, Prompt, Default);
+    return Prompts().Input(Caption, Prompt, Default, Completions);
 }
 
 bool IsMessageBox(const QWidget* Window)

@@ -20,6 +20,7 @@ struct TShownInput {
     std::string Caption;
     std::string Prompt;
     std::string Default;
+    std::vector<std::string> Completions;
 };
 
 class TFakePrompts final : public TPrompts {
@@ -32,10 +33,10 @@ public:
     {
         Messages.push_back({Caption, Text, Kind});
     }
-    std::string Input(const std::string& Caption, const std::string& Prompt,
-                      const std::string& Default) override
+    std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                      const std::vector<std::string>& Completions) override
     {
-        Inputs.push_back({Caption, Prompt, Default});
+        Inputs.push_back({Caption, Prompt, Default, Completions});
         if (Answers.empty()) return Default;
         std::string Answer = Answers.front();
         Answers.pop_front();

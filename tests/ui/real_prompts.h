@@ -26,7 +26,7 @@ private:
 };
 
 // Runs Open, which opens a modal box of type TBox, and Learner on that box once
-// it is the active window; Learner must close it. Returns whether the box came.
+// it has the keyboard focus; Learner must close it. Returns whether the box came.
 template <class TBox>
 bool WorkModalBox(const std::function<void()>& Open, const std::function<void(TBox&)>& Learner)
 {
@@ -37,7 +37,9 @@ bool WorkModalBox(const std::function<void()>& Open, const std::function<void(TB
         TBox* Box = qobject_cast<TBox*>(QApplication::activeModalWidget());
         if (!Box) return;
         Came = true;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Box));
+        // A box counts as active as soon as the window below it is; the
+        // keyboard only comes once the box is the focus window.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Box->windowHandle(); }));
         Learner(*Box);
         if (Box->isVisible()) {
             ADD_FAILURE() << "the box was left open";
