@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing.
 
 # Packages the build and the tests need on a fresh Debian 12.
-QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+# libqt6svg6 draws the window icon, which is an SVG.
+QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libgtest-dev libgmock-dev
     libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the

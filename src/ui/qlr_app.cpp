@@ -3,6 +3,7 @@
 #include "qlr_prompts.h"
 
 #include <QFont>
+#include <QIcon>
 
 void ShowUnhandledError(const std::string& Text)
 {
@@ -21,6 +22,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     QFont Font = font();
     Font.setPixelSize(18);
     setFont(Font);
+    // Every window, and so the task bar, shows the program's icon.
+    setWindowIcon(QIcon(":/quellar.svg"));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
