@@ -1,9 +1,11 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing.
 
 # Packages the build and the tests need on a fresh Debian 12.
-# libqt6svg6 draws the window icon, which is an SVG.
-QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libgtest-dev libgmock-dev
+QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
     libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
+
+# The window icon is an SVG, drawn by Qt's SVG icon engine.
+QUELLAR_BUILD_PACKAGES+=(libqt6svg6)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.

@@ -76,20 +76,6 @@ void SetQuestionCaption(QLabel* Label, const QString& Caption)
     FitLabel(Label, 71);
 }
 
-// The listed infinitives in list order, each once: the completions offered
-// while a verb for the table is typed.
-std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
-{
-    std::vector<std::string> Infinitives;
-    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
-        const std::string& Infinitive = Verbs[I].Infinitive;
-        if (!Infinitive.empty() &&
-            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
-            Infinitives.push_back(Infinitive);
-    }
-    return Infinitives;
-}
-
 int StrToInt(const std::string& Text)
 {
     const auto Fail = [&] { throw std::invalid_argument("\"" + Text + "\" is not a valid integer."); };
@@ -416,6 +402,24 @@ void TfQuellar::mConjExerciseClick()
     St.SelFem = Ex->cbFem->isChecked();
     ResetExercise(St.QuestionsSetting);
 }
+
+namespace {
+
+// The listed infinitives in list order, each once: the completions offered
+// while a verb for the table is typed.
+std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
+{
+    std::vector<std::string> Infinitives;
+    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
+        const std::string& Infinitive = Verbs[I].Infinitive;
+        if (!Infinitive.empty() &&
+            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
+            Infinitives.push_back(Infinitive);
+    }
+    return Infinitives;
+}
+
+} // namespace
 
 void TfQuellar::mConjConjClick()
 {

@@ -141,7 +141,7 @@ TEST_F(MainWindow, LetterButtonsCarryTheAccentedLettersInARow)
         EXPECT_EQ(Buttons[I]->geometry(), QRect(Lefts[I], 260, 31, 31));
         EXPECT_TRUE(Buttons[I]->font().bold());
         EXPECT_EQ(Buttons[I]->font().pixelSize(), 17);
-        EXPECT_EQ(Buttons[I]->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(Buttons[I]->focusPolicy() & Qt::TabFocus);
     }
 }
 
@@ -490,6 +490,7 @@ TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
                               F()->btLetter4, F()->btLetter5, F()->btLetter6};
     for (QPushButton* B : Buttons) {
         SCOPED_TRACE(B->objectName().toStdString());
+        EXPECT_EQ(B->focusPolicy(), Qt::NoFocus);
         F()->btQuestion->setFocus();
         QTest::mouseClick(B, Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
