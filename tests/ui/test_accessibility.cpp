@@ -59,14 +59,12 @@ TEST_F(Accessibility, TableTellsTheChosenFormAndGenderByTheirCheckedState)
         {"btAffirmative", true, false, false, true}, {"btFeminine", true, false, false, true},
         {nullptr, true, false, true, false},
     };
-    const TVerb Comer{"comer", "to eat", 'R'};
-    const TVerb Vender{"vender", "to sell", 'T'};
     for (const TStep& Step : Steps) {
         SCOPED_TRACE(Step.Click ? Step.Click : "request");
         if (Step.Click)
             QTest::mouseClick(Button(Step.Click), Qt::LeftButton);
         else
-            Conj.SetTable(Comer, Vender, TConjOptions{});
+            RequestTable("comer");
         EXPECT_EQ(Checked("btAffirmative"), Step.Affirmative);
         EXPECT_EQ(Checked("btNegative"), Step.Negative);
         EXPECT_EQ(Checked("btMasculine"), Step.Masculine);
@@ -75,6 +73,7 @@ TEST_F(Accessibility, TableTellsTheChosenFormAndGenderByTheirCheckedState)
         for (const char* Name : {"btAffirmative", "btNegative", "btMasculine", "btFeminine"})
             EXPECT_EQ(Button(Name)->font().bold(), Checked(Name)) << Name;
     }
+    Conj.hide();
 }
 
 TEST_F(Accessibility, WindowsSharingTheCaptionAreToldApartByTheirDescriptions)

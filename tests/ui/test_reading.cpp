@@ -12,13 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 
-#include "fake_prompts.h"
-#include "qlr_conj.h"
-#include "qlr_help.h"
-#include "qlr_main_data.h"
+#include "quellar_windows.h"
 
 namespace {
 
@@ -28,24 +24,7 @@ void KeyAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     QTest::keyClick(static_cast<QWidget*>(nullptr), Key, Modifiers);
 }
 
-// Works in Folder for its lifetime, with no model form file cached.
-class TInFolder {
-public:
-    explicit TInFolder(const std::filesystem::path& Folder) : Previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(Folder);
-        ClearModelFileCache();
-    }
-    ~TInFolder()
-    {
-        ClearModelFileCache();
-        std::filesystem::current_path(Previous);
-    }
-
-private:
-    std::filesystem::path Previous;
-};
-
+// The program's windows on the shipped data.
 class HelpReading : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,9 +37,8 @@ protected:
 
     int Scrolled() const { return Memo->verticalScrollBar()->value(); }
 
-    TInFolder Folder{QUELLAR_DATA_DIR};
-    TScopedFakePrompts Prompts;
-    TfHelp Window;
+    TQuellarWindows Windows{QUELLAR_DATA_DIR};
+    TfHelp& Window = Windows.Help;
     QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>("memoHelp");
 };
 
@@ -124,20 +102,16 @@ class TableReading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const TVerb Comer{"comer", "", 'R'};
-        const TVerb Vender{"vender", "", 'R'};
-        OpenModelFile(Vender);
-        Window.SetTable(Comer, Vender, TConjOptions{});
-        Window.show();
+        Windows.Prompts->Answers.push_back("comer");
+        Windows.Quellar.Form()->mConjConj->trigger();
         Window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
         ASSERT_EQ(Cell->text(), "yo com-o");
     }
     void TearDown() override { Window.hide(); }
 
-    TInFolder Folder{QUELLAR_FIXTURES_DIR "/ui_conj"};
-    TScopedFakePrompts Prompts;
-    TfConj Window;
+    TQuellarWindows Windows{QUELLAR_DATA_DIR};
+    TfConj& Window = Windows.Conj;
     QLineEdit* Cell = Window.findChild<QLineEdit*>("edIndPres11");
 };
 
