@@ -27,7 +27,7 @@ class TFakePrompts final : public TPrompts {
 public:
     std::vector<TShownMessage> Messages;
     std::vector<TShownInput> Inputs;
-    std::deque<std::string> Answers;  // next input box answers; empty queue = Cancel
+    std::deque<std::string> Answers; // next input box answers; empty queue = Cancel
 
     void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
     {
