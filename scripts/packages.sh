@@ -4,6 +4,9 @@
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
     libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian man-db fonts-liberation2)
 
+# The window icon is an SVG, drawn by Qt's SVG icon engine.
+QUELLAR_BUILD_PACKAGES+=(libqt6svg6)
+
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.
 QUELLAR_FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev llvm)

@@ -3,6 +3,8 @@
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
 
+#include <QIcon>
+
 void ShowUnhandledError(const std::string& Text)
 {
     try {
@@ -15,6 +17,8 @@ void ShowUnhandledError(const std::string& Text)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
+    // Every window, and so the task bar, shows the program's icon.
+    setWindowIcon(QIcon(":/quellar.svg"));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -18,11 +18,14 @@ TfConj* fConj = nullptr;
 
 namespace {
 
+// The chosen button of a pair is bold; it is also checked, so that a screen
+// reader tells which one is chosen.
 void SetBold(QPushButton* Button, bool Bold)
 {
     QFont F = Button->font();
     F.setBold(Bold);
     Button->setFont(F);
+    Button->setChecked(Bold);
 }
 
 std::string TableTitle(const std::string& Infinitive, const std::string& FormWord,

@@ -14,12 +14,14 @@
 #include <charconv>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 #include "qlr_app.h"
 #include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
+#include "qlr_focus.h"
 #include "qlr_help.h"
 #include "qlr_main_data.h"
 #include "qlr_main_edge.h"
@@ -119,6 +121,9 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent)
     OnTrigger(ui->mHelpGrammar, &TfQuellar::mHelpGrammarClick);
     OnTrigger(ui->mHelpHelp, &TfQuellar::mHelpHelpClick);
     OnTrigger(ui->mHelpAbout, &TfQuellar::mHelpAboutClick);
+    FocusReturns = std::make_unique<TFocusReturns>(this, [](const QWidget* Window) {
+        return Window == fConj || Window == fHelp || Window == fSelectEx || IsInputBox(Window);
+    });
 
     FormCreate();
 }
@@ -173,8 +178,12 @@ void TfQuellar::showEvent(QShowEvent* Event)
 
 void TfQuellar::FormActivate()
 {
-    // Coming back from a plain message box is not coming back from another window.
-    if (ConsumeMessageBoxReturn(this)) return;
+    // Only a return from the program's own windows ends the exercise; coming
+    // back from another application or from a message box keeps it. The first
+    // activation sets the panel up.
+    const bool FromOwnWindow = FocusReturns->TakeCountedReturn();
+    if (Activated && !FromOwnWindow) return;
+    Activated = true;
     ResetExercise(St.QuestionsSetting);
 }
 
@@ -229,10 +238,11 @@ void AppendLetter(int Index)
     TfQuellar* W = fQuellar;
     if (!W || Index < 1 || Index > 6) return;
     QLineEdit* Answer = W->ui->edAnswer;
-    // setText would move the caret to the end; the letter goes to the end of the text only.
-    const int Caret = Answer->cursorPosition();
-    Answer->setText(Answer->text() + Q(AccentLetters[Index - 1]));
-    Answer->setCursorPosition(Caret);
+    // The letter goes to the end and typing goes on after it; insert, unlike
+    // setText, keeps the answer's undo history.
+    Answer->end(false);
+    Answer->insert(Q(AccentLetters[Index - 1]));
+    Answer->setFocus(Qt::OtherFocusReason);
 }
 
 void TfQuellar::btLetter1Click()
@@ -269,6 +279,24 @@ void TfQuellar::mConjExerciseClick()
     ResetExercise(St.QuestionsSetting);
 }
 
+namespace {
+
+// The listed infinitives in list order, each once: the completions offered
+// while a verb for the table is typed.
+std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
+{
+    std::vector<std::string> Infinitives;
+    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
+        const std::string& Infinitive = Verbs[I].Infinitive;
+        if (!Infinitive.empty() &&
+            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
+            Infinitives.push_back(Infinitive);
+    }
+    return Infinitives;
+}
+
+} // namespace
+
 void TfQuellar::mConjConjClick()
 {
     if (!St.VerbListError.empty()) {
@@ -278,7 +306,8 @@ void TfQuellar::mConjConjClick()
             TMessageKind::Error);
         return;
     }
-    const std::string Text = InputBox(AppCaption, "Enter verb to be conjugated", "");
+    const std::string Text =
+        InputBox(AppCaption, "Enter verb to be conjugated", "", ListedInfinitives(St.Verbs, St.NumVerbs));
     if (Text.empty()) return;
     if (Text.size() < 2 || Text.compare(Text.size() - 2, 2, "er") != 0) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);

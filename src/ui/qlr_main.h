@@ -25,6 +25,7 @@
 #include "qlr_verbs.h"
 
 class QWidget;
+class TFocusReturns;
 
 namespace Ui {
 class TfQuellar;
@@ -125,6 +126,8 @@ private:
     TExerciseSession FSession;
     TQuellarSettings St;
     bool Shown = false;
+    bool Activated = false;
+    std::unique_ptr<TFocusReturns> FocusReturns;
 };
 
 extern TfQuellar* fQuellar;

@@ -1,42 +1,44 @@
 #include "qlr_prompts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCompleter>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
+#include <QStringList>
 
 namespace {
-
-// The window a plain message box opened over, and when that box closed: the
-// window system hands the activation back to that window while the box closes
-// or shortly after, never much later.
-QPointer<const QWidget> GMessageBoxOwner;
-QElapsedTimer GMessageBoxClosed;
-constexpr qint64 MessageBoxReturnWindowMs = 1000;
 
 class TQtPrompts final : public TPrompts {
 public:
     void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
     {
-        QWidget* Owner = QApplication::activeWindow();
         QMessageBox Box(Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                         QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok,
-                        Owner);
-        GMessageBoxOwner = Owner;
-        GMessageBoxClosed.invalidate();
+                        QApplication::activeWindow());
         Box.exec();
-        GMessageBoxClosed.start();
     }
 
-    std::string Input(const std::string& Caption, const std::string& Prompt,
-                      const std::string& Default) override
+    std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                      const std::vector<std::string>& Completions) override
     {
-        bool Ok = false;
-        const QString Text = QInputDialog::getText(
-            QApplication::activeWindow(), QString::fromStdString(Caption), QString::fromStdString(Prompt),
-            QLineEdit::Normal, QString::fromStdString(Default), &Ok);
-        return Ok ? Text.toStdString() : Default;
+        QInputDialog Box(QApplication::activeWindow());
+        Box.setWindowTitle(QString::fromStdString(Caption));
+        Box.setLabelText(QString::fromStdString(Prompt));
+        Box.setInputMode(QInputDialog::TextInput);
+        Box.setTextValue(QString::fromStdString(Default));
+        if (!Completions.empty()) {
+            QStringList Texts;
+            Texts.reserve(static_cast<qsizetype>(Completions.size()));
+            for (const std::string& Text : Completions)
+                Texts << QString::fromStdString(Text);
+            auto* Completer = new QCompleter(Texts, &Box);
+            Completer->setCaseSensitivity(Qt::CaseSensitive);
+            Completer->setModelSorting(QCompleter::UnsortedModel);
+            // The box's own edit; it exists once the box is in text mode.
+            if (QLineEdit* Edit = Box.findChild<QLineEdit*>()) Edit->setCompleter(Completer);
+        }
+        return Box.exec() == QDialog::Accepted ? Box.textValue().toStdString() : Default;
     }
 };
 
@@ -65,16 +67,18 @@ void ShowMessage(const std::string& Caption, const std::string& Text, TMessageKi
     Prompts().Message(Caption, Text, Kind);
 }
 
-std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default)
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                     const std::vector<std::string>& Completions)
 {
-    return Prompts().Input(Caption, Prompt, Default);
+    return Prompts().Input(Caption, Prompt, Default, Completions);
 }
 
-bool ConsumeMessageBoxReturn(const QWidget* Window)
+bool IsMessageBox(const QWidget* Window)
 {
-    if (!GMessageBoxOwner || GMessageBoxOwner != Window) return false;
-    GMessageBoxOwner = nullptr;
-    // A box that never gave the activation back must not swallow a later
-    // return from another window.
-    return !GMessageBoxClosed.isValid() || GMessageBoxClosed.elapsed() < MessageBoxReturnWindowMs;
+    return qobject_cast<const QMessageBox*>(Window) != nullptr;
+}
+
+bool IsInputBox(const QWidget* Window)
+{
+    return qobject_cast<const QInputDialog*>(Window) != nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -14,9 +15,11 @@ public:
     virtual ~TPrompts() = default;
     // A modal box with a caption, a text, a kind and a single OK button.
     virtual void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) = 0;
-    // A modal input box; the default text comes back on Cancel.
+    // A modal input box; the default text comes back on Cancel. As the
+    // learner types, the Completions that begin with the text (letter case
+    // counting) are offered in their order.
     virtual std::string Input(const std::string& Caption, const std::string& Prompt,
-                              const std::string& Default) = 0;
+                              const std::string& Default, const std::vector<std::string>& Completions) = 0;
 };
 
 // The prompts in use: the real boxes unless a test installed its own.
@@ -25,9 +28,11 @@ TPrompts& Prompts();
 std::unique_ptr<TPrompts> SetPrompts(std::unique_ptr<TPrompts> Replacement);
 
 void ShowMessage(const std::string& Caption, const std::string& Text, TMessageKind Kind);
-std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default);
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                     const std::vector<std::string>& Completions = {});
 
-// True, once, when Window is becoming active again because a plain message
-// box that opened over it has just closed: such a return is not a return from
-// another window of the program.
-bool ConsumeMessageBoxReturn(const QWidget* Window);
+// What the real boxes are, told from their window: a plain message box only
+// opens over a window and hands the focus back; an input box is a window of
+// its own that the learner turns to.
+bool IsMessageBox(const QWidget* Window);
+bool IsInputBox(const QWidget* Window);

@@ -20,22 +20,23 @@ struct TShownInput {
     std::string Caption;
     std::string Prompt;
     std::string Default;
+    std::vector<std::string> Completions;
 };
 
 class TFakePrompts final : public TPrompts {
 public:
     std::vector<TShownMessage> Messages;
     std::vector<TShownInput> Inputs;
-    std::deque<std::string> Answers;  // next input box answers; empty queue = Cancel
+    std::deque<std::string> Answers; // next input box answers; empty queue = Cancel
 
     void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
     {
         Messages.push_back({Caption, Text, Kind});
     }
-    std::string Input(const std::string& Caption, const std::string& Prompt,
-                      const std::string& Default) override
+    std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                      const std::vector<std::string>& Completions) override
     {
-        Inputs.push_back({Caption, Prompt, Default});
+        Inputs.push_back({Caption, Prompt, Default, Completions});
         if (Answers.empty()) return Default;
         std::string Answer = Answers.front();
         Answers.pop_front();

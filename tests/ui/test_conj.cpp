@@ -189,7 +189,7 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
         EXPECT_NEAR(C->height(), 28 * 0.8, 1);
         EXPECT_DOUBLE_EQ(C->font().pointSizeF(), DesignPt(15));
         EXPECT_TRUE(C->isReadOnly());
-        EXPECT_EQ(C->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(C->focusPolicy(), Qt::ClickFocus); // selectable and copyable, never a tab stop
         EXPECT_TRUE(C->text().isEmpty());
         EXPECT_EQ(C->isEnabled(), C->objectName() != "edImperative11");
         EXPECT_FALSE(C->accessibleName().isEmpty());

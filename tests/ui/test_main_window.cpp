@@ -454,23 +454,72 @@ TEST_F(MainWindow, EnterInTheAnswerFieldDoesNotCheckTheAnswer)
     W.hide();
 }
 
-TEST_F(MainWindow, LetterButtonsAppendAtTheEndWhereverTheCaretStands)
+// Types Text where the keyboard focus is, as the keyboard would: the key
+// events go to the focus window, which hands them to its focus widget.
+void TypeAtFocus(const char* Text)
 {
-    NewRound();
-    QTest::keyClicks(F()->edAnswer, "com");
-    F()->edAnswer->setCursorPosition(0);
-    F()->btLetter2->click();
-    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("comé"));
-    EXPECT_EQ(F()->edAnswer->cursorPosition(), 0);
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), Text);
+}
 
-    F()->edAnswer->setText("x");
-    F()->edAnswer->setCursorPosition(1);
-    for (QPushButton* B :
-         {F()->btLetter1, F()->btLetter2, F()->btLetter3, F()->btLetter4, F()->btLetter5, F()->btLetter6})
-        B->click();
+void KeyAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Key, Modifiers);
+}
+
+TEST_F(MainWindow, LetterButtonsAppendAtTheEndAndTypingGoesOnAfterTheLetter)
+{
+    ShowMain();
+    F()->btQuestion->click();
+    ASSERT_EQ(QApplication::focusWidget(), F()->edAnswer);
+    TypeAtFocus("vosotros com");
+    KeyAtFocus(Qt::Key_Home); // the caret away from the end
+    QTest::mouseClick(F()->btLetter2, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
+    EXPECT_EQ(F()->edAnswer->cursorPosition(), F()->edAnswer->text().size());
+    TypeAtFocus("is");
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméis"));
+
+    // A selection is neither replaced nor kept.
+    KeyAtFocus(Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_TRUE(F()->edAnswer->hasSelectedText());
+    QTest::mouseClick(F()->btLetter6, Qt::LeftButton);
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméisñ"));
+    EXPECT_FALSE(F()->edAnswer->hasSelectedText());
+
+    // The letter can be taken back like typed text.
+    KeyAtFocus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméis"));
+    W.hide();
+}
+
+TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
+{
+    ShowMain();
+    F()->btQuestion->click();
+    TypeAtFocus("x");
+    F()->btQuestion->setFocus(); // as after an answer
+    ASSERT_EQ(QApplication::focusWidget(), F()->btQuestion);
+    QPushButton* Buttons[] = {F()->btLetter1, F()->btLetter2, F()->btLetter3,
+                              F()->btLetter4, F()->btLetter5, F()->btLetter6};
+    for (QPushButton* B : Buttons) {
+        SCOPED_TRACE(B->objectName().toStdString());
+        EXPECT_EQ(B->focusPolicy(), Qt::NoFocus);
+        F()->btQuestion->setFocus();
+        QTest::mouseClick(B, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
+        EXPECT_EQ(F()->edAnswer->cursorPosition(), F()->edAnswer->text().size());
+    }
     EXPECT_EQ(F()->edAnswer->text().toUtf8(),
               QByteArray("x\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1"));
-    EXPECT_EQ(F()->edAnswer->cursorPosition(), 1);
+
+    // Tab never lands on a letter.
+    F()->btAnswer->setEnabled(true);
+    for (int I = 0; I < 4; ++I) {
+        KeyAtFocus(Qt::Key_Tab);
+        for (const QPushButton* B : Buttons)
+            EXPECT_NE(QApplication::focusWidget(), B);
+    }
+    W.hide();
 }
 
 TEST_F(MainWindow, AnswerBuiltWithALetterButtonIsJudgedLikeTypedText)
@@ -509,25 +558,6 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
     EXPECT_TRUE(Ready());
     F()->btQuestion->click();
     EXPECT_EQ(F()->laQuestion->text(), "Question 1/15:");
-}
-
-TEST_F(MainWindow, ComingBackFromAnotherWindowEndsTheRunningExercise)
-{
-    ShowMain();
-    F()->btQuestion->click();
-    F()->btQuestion->click();
-    ASSERT_EQ(S().QuestionNo, 2);
-
-    QWidget Other;
-    Other.show();
-    ActivateAndWait(Other);
-    EXPECT_EQ(S().QuestionNo, 2) << "leaving the window keeps the exercise";
-    ActivateAndWait(W);
-    EXPECT_EQ(S().QuestionNo, 0);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
-    EXPECT_TRUE(F()->edQuestion->text().isEmpty());
-    EXPECT_TRUE(Ready());
-    W.hide();
 }
 
 TEST_F(MainWindow, RefusedTableRequestLeavesTheExerciseRunning)

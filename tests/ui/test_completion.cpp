@@ -1,0 +1,182 @@
+// The conjugation request's input box offers the listed verbs while the
+// learner types: those that begin with the typed text, letter case counting,
+// in the order of the list. A verb that is not listed is still refused.
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "quellar_windows.h"
+#include "real_prompts.h"
+
+namespace {
+
+// Where the keyboard goes in the input box: to the list of offers while it
+// is open (it takes the keyboard), else to the edit.
+QWidget* KeyboardTarget(QLineEdit& Edit)
+{
+    QAbstractItemView* Offers = Edit.completer()->popup();
+    return Offers->isVisible() ? static_cast<QWidget*>(Offers) : &Edit;
+}
+
+void Type(QLineEdit& Edit, const QString& Text)
+{
+    for (const QChar C : Text)
+        QTest::keyClicks(KeyboardTarget(Edit), QString(C));
+}
+
+void Key(QLineEdit& Edit, Qt::Key Key)
+{
+    QTest::keyClick(KeyboardTarget(Edit), Key);
+}
+
+// The real input box, the scripted message boxes.
+class TRealInputBox final : public TPrompts {
+public:
+    explicit TRealInputBox(TFakePrompts& Fake) : Fake(Fake)
+    {
+        // SetPrompts hands back what it replaces: here a real set of boxes.
+        std::unique_ptr<TPrompts> Previous = SetPrompts(nullptr);
+        Real = SetPrompts(std::move(Previous));
+    }
+    void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
+    {
+        Fake.Message(Caption, Text, Kind);
+    }
+    std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
+                      const std::vector<std::string>& Completions) override
+    {
+        return Real->Input(Caption, Prompt, Default, Completions);
+    }
+
+private:
+    TFakePrompts& Fake;
+    std::unique_ptr<TPrompts> Real;
+};
+
+QStringList Offered(const QCompleter& Completer)
+{
+    QStringList Texts;
+    if (!Completer.popup()->isVisible()) return Texts;
+    const QAbstractItemModel* Model = Completer.completionModel();
+    for (int Row = 0; Row < Model->rowCount(); ++Row)
+        Texts << Model->index(Row, 0).data().toString();
+    return Texts;
+}
+
+class Completion : public ::testing::Test {
+protected:
+    Completion() : Windows(QUELLAR_DATA_DIR), Fake(*Windows.Prompts)
+    {
+        Previous = SetPrompts(std::make_unique<TRealInputBox>(Fake));
+        Windows.Quellar.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Windows.Quellar));
+    }
+    ~Completion() override
+    {
+        SetPrompts(std::move(Previous));
+        Windows.Conj.hide();
+        Windows.Quellar.hide();
+    }
+
+    // "Conjugation table" in the real input box, worked by Learner.
+    void RequestTable(const std::function<void(QInputDialog&, QLineEdit&, QCompleter&)>& Learner)
+    {
+        const bool Came = WorkModalBox<QInputDialog>([this] { Windows.Quellar.Form()->mConjConj->trigger(); },
+                                                     [&](QInputDialog& Box) {
+                                                         QLineEdit* Edit = Box.findChild<QLineEdit*>();
+                                                         ASSERT_NE(Edit, nullptr);
+                                                         ASSERT_EQ(QApplication::focusWidget(), Edit);
+                                                         ASSERT_NE(Edit->completer(), nullptr);
+                                                         Learner(Box, *Edit, *Edit->completer());
+                                                     });
+        EXPECT_TRUE(Came) << "no input box";
+    }
+
+    TQuellarWindows Windows;
+    TFakePrompts& Fake;
+    std::unique_ptr<TPrompts> Previous;
+};
+
+TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
+{
+    RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+        struct TStep {
+            const char* Typed;
+            QStringList Offered;
+        };
+        const TStep Steps[] = {
+            {"t", {"temer", "toser", "tener", "traer", "tender", "torcer"}},
+            {"e", {"temer", "tener", "tender"}}, // the list's order, not the alphabet's
+            {"n", {"tener", "tender"}},
+        };
+        for (const TStep& Step : Steps) {
+            SCOPED_TRACE(Step.Typed);
+            Type(Edit, Step.Typed);
+            EXPECT_EQ(Offered(Completer), Step.Offered);
+        }
+        Key(Edit, Qt::Key_Down);
+        Key(Edit, Qt::Key_Down);
+        Key(Edit, Qt::Key_Return); // takes the offer, the box stays
+        EXPECT_EQ(Edit.text(), "tender");
+        EXPECT_TRUE(Box.isVisible());
+        Key(Edit, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Fake.Messages.empty());
+    EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tender");
+    EXPECT_TRUE(Windows.Conj.isVisible());
+}
+
+TEST_F(Completion, LetterCaseCountsLikeTheLookup)
+{
+    RequestTable([](QInputDialog&, QLineEdit& Edit, QCompleter& Completer) {
+        Type(Edit, "Te");
+        EXPECT_TRUE(Offered(Completer).isEmpty());
+        Type(Edit, "ner");
+        Key(Edit, Qt::Key_Return);
+    });
+    ASSERT_EQ(Fake.Messages.size(), 1u);
+    EXPECT_EQ(Fake.Messages[0].Caption, "Unknown verb");
+    EXPECT_EQ(Fake.Messages[0].Text, "This application only conjuagtes the 100 verbs in the list!");
+}
+
+TEST_F(Completion, VerbNotListedIsStillRefused)
+{
+    struct TRow {
+        const char* Typed;
+        const char* Caption;
+    };
+    const TRow Rows[] = {{"tejer", "Unknown verb"}, {"tenerse", "Invalid verb"}};
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Typed);
+        Fake.Messages.clear();
+        RequestTable([&](QInputDialog&, QLineEdit& Edit, QCompleter&) {
+            Type(Edit, Row.Typed);
+            // No offer is taken unasked: Return ends the box with the typed text.
+            if (Edit.completer()->popup()->isVisible()) Key(Edit, Qt::Key_Escape);
+            Key(Edit, Qt::Key_Return);
+        });
+        ASSERT_EQ(Fake.Messages.size(), 1u);
+        EXPECT_EQ(Fake.Messages[0].Caption, Row.Caption);
+        EXPECT_FALSE(Windows.Conj.isVisible());
+    }
+}
+
+TEST_F(Completion, RequestOffersEveryListedVerbOnceAndTheNumberBoxNone)
+{
+    TScopedFakePrompts Scripted; // records what the window asks for
+    Windows.Quellar.Form()->mConjConj->trigger();
+    Windows.Quellar.Form()->mOptionsQuestions->trigger();
+    ASSERT_EQ(Scripted->Inputs.size(), 2u);
+    const std::vector<std::string>& Verbs = Scripted->Inputs[0].Completions;
+    const TQuellarState& S = Windows.Quellar.State();
+    ASSERT_EQ(Verbs.size(), static_cast<std::size_t>(S.NumVerbs));
+    for (int I = 0; I < S.NumVerbs; ++I)
+        EXPECT_EQ(Verbs[I], S.Verbs[I].Infinitive);
+    EXPECT_TRUE(Scripted->Inputs[1].Completions.empty());
+}
+
+} // namespace
