@@ -8,6 +8,5 @@ target_compile_definitions(quellar_ui_bench PRIVATE QUELLAR_DATA_DIR="${CMAKE_CU
 add_executable(quellar_first_frame bench/startup/first_frame_quellar.cpp)
 target_link_libraries(quellar_first_frame PRIVATE quellar_ui)
 
-add_executable(qt_floor_first_frame bench/startup/first_frame_floor.cpp forms/qlr_main.ui forms/qlr_conj.ui
-                                    forms/qlr_ex.ui forms/qlr_help.ui)
-target_link_libraries(qt_floor_first_frame PRIVATE Qt6::Widgets)
+add_executable(qt_floor_first_frame bench/startup/first_frame_floor.cpp)
+target_link_libraries(qt_floor_first_frame PRIVATE quellar_forms)
