@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Separator = "\n%%\n";
-
 // The fuzzer's own scratch data folder as the working directory, for one
 // input: libFuzzer itself reads and writes its corpus by relative names.
 class TInScratchFolder {
@@ -79,10 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     const TInScratchFolder InScratch;
     const std::string Input(reinterpret_cast<const char*>(Data), Size);
-    const std::size_t At = Input.find(Separator);
-    const std::string ListText = Input.substr(0, At);
-    const std::string ModelText =
-        At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
+    const auto [ListText, ModelText] = SplitListAndModel(Input);
     TVerbs Verbs;
     int NumVerbs = 0;
     WriteDataFolder(ListText, ModelText, Verbs, NumVerbs);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::string Separator = "\n%%\n";
-
 bool EndsInEr(const std::string& S)
 {
     return S.size() >= 2 && S.compare(S.size() - 2, 2, "er") == 0;
@@ -54,10 +52,7 @@ void CheckColours(const TVerb& Verb, const std::string& Composed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const std::string Input(reinterpret_cast<const char*>(Data), Size);
-    const std::size_t At = Input.find(Separator);
-    const std::string ListText = Input.substr(0, At);
-    const std::string ModelText =
-        At == std::string::npos ? std::string() : Input.substr(At + Separator.size());
+    const auto [ListText, ModelText] = SplitListAndModel(Input);
 
     TVerbs Verbs;
     int NumVerbs = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the fuzz targets: a check that stops the run with a message, and
-// the ASCII case mapping that the INI reader uses for its names.
+// Shared by the fuzz targets: a check that stops the run with a message, the
+// ASCII case mapping that the INI reader uses for its names, and the split of
+// an input into a verb list and a model text.
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,4 +23,19 @@ inline std::string AsciiCase(std::string S, bool Upper)
         if (!Upper && C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
     }
     return S;
+}
+
+// An input of two data files: a verb list, then a line "%%", then a model
+// form file. Without the line, all of it is the list.
+struct TListAndModel {
+    std::string ListText;
+    std::string ModelText;
+};
+
+inline TListAndModel SplitListAndModel(const std::string& Input)
+{
+    static const std::string Separator = "\n%%\n";
+    const std::size_t At = Input.find(Separator);
+    if (At == std::string::npos) return {Input, std::string()};
+    return {Input.substr(0, At), Input.substr(At + Separator.size())};
 }
