@@ -53,3 +53,25 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
     if (Colour != clDefault && ConjColorSame) Colour = clRed;
     return Colour;
 }
+
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
+                                        const std::string& GenderWord, const TConjOptions& Options,
+                                        const TIniFile& ModelFile)
+{
+    static const std::vector<TSlot> Slots = AllSlots();
+    std::vector<TConjCell> Cells;
+    Cells.reserve(Slots.size());
+    for (const TSlot& S : Slots) {
+        TConjCell Cell{S,
+                       ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, FormWord, S.Number, S.Person, GenderWord,
+                                   Options.UseImpPron, ModelFile),
+                       {},
+                       clDefault};
+        Cell.Text = Cell.Composed;
+        ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
+        Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,
+                                         Options.ConjSep2);
+        Cells.push_back(std::move(Cell));
+    }
+    return Cells;
+}

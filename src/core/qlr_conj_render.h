@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "ini_file.h"
+#include "qlr_slots.h"
 #include "qlr_verbs.h"
 
 using TColor = std::uint32_t;            // 0x00BBGGRR
@@ -22,3 +25,27 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 // verb's class letter.
 TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
                           bool ConjSep2);
+
+// The display options a table request copies from the main window's menu.
+struct TConjOptions {
+    bool UseImpPron = false;
+    bool ConjSep = true;
+    bool ConjSep2 = true;
+    bool ConjColorIrreg = true;
+    bool ConjColorSame = false;
+};
+
+// One slot of the table: the composed form in markup, the text its cell shows
+// and the cell's colour.
+struct TConjCell {
+    TSlot Slot;
+    std::string Composed;
+    std::string Text;
+    TColor Colour = clDefault;
+};
+
+// Every slot of Verb (51, in AllSlots order) as the table shows it for one form
+// and gender word; shared by the table window and the data tool.
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
+                                        const std::string& GenderWord, const TConjOptions& Options,
+                                        const TIniFile& ModelFile);

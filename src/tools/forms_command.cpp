@@ -14,8 +14,7 @@ namespace {
 struct TFormsOptions {
     std::string Form = "affirmative";
     std::string Gender = "masculine";
-    bool UseImpPron = false;
-    bool ConjSep = true, ConjSep2 = true, ConjColorIrreg = true, ConjColorSame = false;
+    TConjOptions Conj;
 };
 
 // False for an unknown option.
@@ -26,15 +25,15 @@ bool ParseOption(const std::string& A, TFormsOptions& O)
     else if (A == "--feminine")
         O.Gender = "feminine";
     else if (A == "--imp-pron")
-        O.UseImpPron = true;
+        O.Conj.UseImpPron = true;
     else if (A == "--no-sep")
-        O.ConjSep = false;
+        O.Conj.ConjSep = false;
     else if (A == "--no-sep2")
-        O.ConjSep2 = false;
+        O.Conj.ConjSep2 = false;
     else if (A == "--no-color")
-        O.ConjColorIrreg = false;
+        O.Conj.ConjColorIrreg = false;
     else if (A == "--same-color")
-        O.ConjColorSame = true;
+        O.Conj.ConjColorSame = true;
     else
         return false;
     return true;
@@ -42,19 +41,14 @@ bool ParseOption(const std::string& A, TFormsOptions& O)
 
 void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelFile, const TFormsOptions& O)
 {
-    for (const TSlot& S : AllSlots()) {
-        const std::string Composed = ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, O.Form, S.Number, S.Person,
-                                                 O.Gender, O.UseImpPron, ModelFile);
-        std::string Cell = Composed;
-        ApplySeparation(Cell, O.ConjSep, O.ConjSep2);
-        const TColor Colour =
-            IrregularityColour(Verb, Composed, O.ConjColorIrreg, O.ConjColorSame, O.ConjSep2);
+    for (const TConjCell& C : ComposeConjTable(Verb, ModelVerb, O.Form, O.Gender, O.Conj, ModelFile)) {
+        const TSlot& S = C.Slot;
         char ColourText[16];
-        std::snprintf(ColourText, sizeof ColourText, "0x%08X", Colour);
+        std::snprintf(ColourText, sizeof ColourText, "0x%08X", C.Colour);
         const std::string Class = Verb.ClassLetter ? std::string(1, Verb.ClassLetter) : std::string();
         std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood
                   << '\t' << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t'
-                  << O.Gender << '\t' << Composed << '\t' << StripMarkup(Composed) << '\t' << Cell << '\t'
+                  << O.Gender << '\t' << C.Composed << '\t' << StripMarkup(C.Composed) << '\t' << C.Text << '\t'
                   << ColourText << '\n';
     }
 }

@@ -20,15 +20,6 @@ namespace Ui {
 class TfConj;
 }
 
-// The display options a table request copies from the main window's menu.
-struct TConjOptions {
-    bool UseImpPron = false;
-    bool ConjSep = true;
-    bool ConjSep2 = true;
-    bool ConjColorIrreg = true;
-    bool ConjColorSame = false;
-};
-
 class TfConj : public QWidget {
     Q_OBJECT
 public:
