@@ -118,15 +118,6 @@ TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
     setPalette(P);
     setAutoFillBackground(true);
 
-    // Only Fusion's look is known to depend on nothing but what the copies
-    // are keyed on (no animations); under any other style the cells draw as usual.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
-        auto* CellStyle = new TCellStyle; // deleted with the window, after the cells made before it
-        CellStyle->setParent(this);
-        for (QLineEdit* Cell : findChildren<QLineEdit*>())
-            Cell->setStyle(CellStyle);
-    }
-
     TenseCells = {
         ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,    ui->edIndPres21,    ui->edIndPres22,
         ui->edIndPres23,    ui->edIndImpf11,    ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,
@@ -253,10 +244,24 @@ void TfConj::changeEvent(QEvent* Event)
 void TfConj::showEvent(QShowEvent* Event)
 {
     ScaleDesignedWindow(this);
+    UseCellStyle();
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
     // shown must never stand empty until the learner clicks into it.
     if (!Event->spontaneous()) Guard([this] { Refill(); });
+}
+
+void TfConj::UseCellStyle()
+{
+    // At the first showing, not at start-up, where the window is built hidden.
+    // Only Fusion's look is known to depend on nothing but what the copies are
+    // keyed on (no animations); under any other style the cells draw as usual.
+    if (CellStyle || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
+    CellStyle = new TCellStyle;
+    CellStyle->setParent(this); // deleted with the window, after the cells made before it
+    for (QLineEdit* Cell : findChildren<QLineEdit*>())
+        Cell->setStyle(CellStyle);
 }
 
 void TfConj::FormActivate()
