@@ -45,6 +45,23 @@ if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
         (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null $P 2>&1 |
             awk -v P="$P" '/Collected/ {print P ": " $4}')
     done
+    echo "== table fill with its repaint in instructions (callgrind), offscreen"
+    # The floor's fills by difference: 150 fills beside 50, each run after as many warm-up fills.
+    I=()
+    for N in 50 150; do
+        I+=("$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+            "$FLOOR/fill_bench" --mode palette --paint --fills "$N" --runs 1 2>&1 | awk '/Collected/ {print $4}')")
+    done
+    echo "$FLOOR/fill_bench --mode palette --paint: $(((I[1] - I[0]) / 200)) per fill"
+    OUT=$(mktemp)
+    (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$OUT" \
+        --toggle-collect='*TShownTable::Fill*' "$B/quellar_ui_bench" --benchmark_filter='BM_TableFill$' \
+        --benchmark_min_time=1 >/dev/null 2>&1)
+    ANN=$(callgrind_annotate --tree=caller --inclusive=yes "$OUT")
+    rm -f "$OUT"
+    TOTAL=$(echo "$ANN" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+    CALLS=$(echo "$ANN" | grep -B1 '\*  .*TShownTable::Fill(int) ' | grep -o '([0-9,]*x)' | tr -d '(),x')
+    echo "$B/quellar_ui_bench BM_TableFill: $((TOTAL / CALLS)) per fill ($CALLS fills)"
     echo "== table fill with its repaint, alternating two verbs, offscreen (floor, then the program)"
     for R in 1 2 3 4 5; do
         QT_QPA_PLATFORM=offscreen "$FLOOR/fill_bench" --mode palette --paint --fills 300 --runs 5 | tail -1

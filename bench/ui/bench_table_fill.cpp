@@ -40,7 +40,9 @@ struct TShownTable {
         Window.show();
         QApplication::processEvents();
     }
-    void Fill(int I)
+    // Not inlined, so that callgrind can count instructions per fill
+    // (--toggle-collect='*TShownTable::Fill*').
+    [[gnu::noinline]] void Fill(int I)
     {
         const TVerb& Verb = *Verbs[I & 1][0];
         const TVerb& Model = *Verbs[I & 1][1];

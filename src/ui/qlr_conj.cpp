@@ -1,10 +1,17 @@
 #include "qlr_conj.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <stdexcept>
 
 #include "qlr_app.h"
@@ -39,6 +46,62 @@ std::string TableTitle(const std::string& Infinitive, const std::string& FormWor
     if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
     return Title + ".";
 }
+
+// Fusion draws a line edit's frame and inner shadow antialiased, pixel by
+// pixel, and that is most of what a fill costs: every fill repaints all its
+// cells. The cells share a handful of looks (size, colours, state), so each
+// look is drawn once by Fusion itself and then copied. Where a copy could
+// differ from drawing in place (a fractional position on the device, another
+// opacity or composition, a brush that is not a plain colour) Fusion draws.
+class TCellStyle : public QProxyStyle {
+public:
+    TCellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget) const override
+    {
+        const auto* Panel = qstyleoption_cast<const QStyleOptionFrame*>(Option);
+        if (Element != PE_PanelLineEdit || !Panel || !Painter || !Copyable(*Option, *Painter)) {
+            QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+            return;
+        }
+        const qreal Dpr = Painter->deviceTransform().m11();
+        const QPalette& P = Option->palette;
+        const QString Key = QString::asprintf(
+            "qlr-cell-%dx%d@%g-%x-%x-%x-%x-%d-%d-%x-%d", Option->rect.width(), Option->rect.height(), Dpr,
+            static_cast<unsigned>(Option->state), P.base().color().rgba(), P.window().color().rgba(),
+            P.highlight().color().rgba(), Panel->lineWidth, Panel->midLineWidth,
+            static_cast<unsigned>(Panel->features), static_cast<int>(Option->direction));
+        QPixmap Look;
+        if (!QPixmapCache::find(Key, &Look)) {
+            Look = QPixmap(qRound(Option->rect.width() * Dpr), qRound(Option->rect.height() * Dpr));
+            Look.setDevicePixelRatio(Dpr);
+            Look.fill(Qt::transparent);
+            QStyleOptionFrame AtOrigin = *Panel;
+            AtOrigin.rect.moveTopLeft(QPoint(0, 0));
+            QPainter LookPainter(&Look);
+            QProxyStyle::drawPrimitive(Element, &AtOrigin, &LookPainter, Widget);
+            LookPainter.end();
+            QPixmapCache::insert(Key, Look);
+        }
+        Painter->drawPixmap(Option->rect.topLeft(), Look);
+    }
+
+private:
+    static bool Copyable(const QStyleOption& Option, const QPainter& Painter)
+    {
+        const QTransform T = Painter.deviceTransform();
+        if (T.type() > QTransform::TxScale || T.m11() <= 0 || T.m11() != T.m22()) return false;
+        const QPointF Origin = T.map(QPointF(Option.rect.topLeft()));
+        const QPointF Size = QPointF(Option.rect.width(), Option.rect.height()) * T.m11();
+        const auto Whole = [](QPointF V) { return V == QPointF(qRound(V.x()), qRound(V.y())); };
+        const QPalette& P = Option.palette;
+        return Whole(Origin) && Whole(Size) && Painter.opacity() == 1.0 &&
+               Painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+               P.base().style() == Qt::SolidPattern && P.window().style() == Qt::SolidPattern &&
+               P.highlight().style() == Qt::SolidPattern;
+    }
+};
 
 } // namespace
 
@@ -181,10 +244,24 @@ void TfConj::changeEvent(QEvent* Event)
 void TfConj::showEvent(QShowEvent* Event)
 {
     ScaleDesignedWindow(this);
+    UseCellStyle();
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
     // shown must never stand empty until the learner clicks into it.
     if (!Event->spontaneous()) Guard([this] { Refill(); });
+}
+
+void TfConj::UseCellStyle()
+{
+    // At the first showing, not at start-up, where the window is built hidden.
+    // Only Fusion's look is known to depend on nothing but what the copies are
+    // keyed on (no animations); under any other style the cells draw as usual.
+    if (CellStyle || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
+    CellStyle = new TCellStyle;
+    CellStyle->setParent(this); // deleted with the window, after the cells made before it
+    for (QLineEdit* Cell : findChildren<QLineEdit*>())
+        Cell->setStyle(CellStyle);
 }
 
 void TfConj::FormActivate()

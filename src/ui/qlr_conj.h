@@ -15,6 +15,7 @@
 
 class QLineEdit;
 class QShowEvent;
+class QStyle;
 
 namespace Ui {
 class TfConj;
@@ -54,6 +55,8 @@ private slots:
     void btCloseClick();
 
 private:
+    // Lets the cells copy their frames instead of drawing each anew.
+    void UseCellStyle();
     void FormActivate();
     // Reopens the model's form file (free when it is still the open one: an
     // exercise question may have replaced it) and fills from the window's state.
@@ -71,6 +74,7 @@ private:
     TConjOptions FOptions;
     std::string FLastFillError;                  // the last fill's read error, reported once
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
+    QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
 
 extern TfConj* fConj;

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "fake_prompts.h"
 #include "qlr_conj.h"
@@ -505,6 +512,67 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     Activate();
     EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
     EXPECT_TRUE(Prompts->Messages.empty());
+}
+
+// ---------------------------------------------------------------- the look
+
+// The window as drawn at a device pixel ratio, cells and all.
+QImage Drawn(QWidget& Window, qreal Dpr)
+{
+    QImage Image((QSizeF(Window.size()) * Dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    Image.setDevicePixelRatio(Dpr);
+    Image.fill(Qt::transparent);
+    Window.render(&Image);
+    return Image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The largest difference of one colour channel between two images of one size.
+int WorstChannelDifference(const QImage& A, const QImage& B)
+{
+    int Worst = 0;
+    for (int y = 0; y < A.height(); ++y) {
+        const QRgb* LineA = reinterpret_cast<const QRgb*>(A.constScanLine(y));
+        const QRgb* LineB = reinterpret_cast<const QRgb*>(B.constScanLine(y));
+        for (int x = 0; x < A.width(); ++x) {
+            const QRgb Pa = LineA[x], Pb = LineB[x];
+            Worst = std::max({Worst, std::abs(qRed(Pa) - qRed(Pb)), std::abs(qGreen(Pa) - qGreen(Pb)),
+                              std::abs(qBlue(Pa) - qBlue(Pb)), std::abs(qAlpha(Pa) - qAlpha(Pb))});
+        }
+    }
+    return Worst;
+}
+
+// Each look of a cell's frame is drawn once and then copied; the copies must
+// show what the style draws in place: coloured and default forms, the disabled
+// cell and a cell with the focus, at device pixel ratios 1, 1.5 and 2.
+TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
+{
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the frames are copied under Fusion only";
+    Request(Tener, Tener);
+    Activate();
+    QTest::mouseClick(Cell("edIndPres13"), Qt::LeftButton);
+    ASSERT_TRUE(Cell("edIndPres13")->hasFocus());
+    ASSERT_NE(CellColour("edIndPres11"), DefaultColour());
+    ASSERT_FALSE(Cell("edImperative11")->isEnabled());
+    const QList<QLineEdit*> Cells = Window.findChildren<QLineEdit*>();
+    ASSERT_EQ(Cells.size(), 51);
+    for (const QLineEdit* C : Cells)
+        ASSERT_NE(C->style(), QApplication::style()) << C->objectName().toStdString();
+
+    const qreal Ratios[] = {1.0, 1.5, 2.0};
+    std::vector<QImage> Copied;
+    for (qreal Dpr : Ratios)
+        Copied.push_back(Drawn(Window, Dpr));
+    for (QLineEdit* C : Cells)
+        C->setStyle(nullptr); // the application's style, drawing in place
+    for (std::size_t i = 0; i < std::size(Ratios); ++i) {
+        const QImage InPlace = Drawn(Window, Ratios[i]);
+        ASSERT_EQ(Copied[i].size(), InPlace.size());
+        // A copy is blended once onto the window, drawing in place blends each
+        // stroke: the two may round an antialiased edge pixel apart by one.
+        EXPECT_LE(WorstChannelDifference(Copied[i], InPlace), 1) << "device pixel ratio " << Ratios[i];
+    }
 }
 
 TEST_F(ConjWindow, ActivationBeforeAnyRequestKeepsTheStartTitle)
