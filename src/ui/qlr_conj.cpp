@@ -3,18 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <stdexcept>
 
 #include "qlr_app.h"
+#include "qlr_cell_style.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
@@ -46,62 +41,6 @@ std::string TableTitle(const std::string& Infinitive, const std::string& FormWor
     if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
     return Title + ".";
 }
-
-// Fusion draws a line edit's frame and inner shadow antialiased, pixel by
-// pixel, and that is most of what a fill costs: every fill repaints all its
-// cells. The cells share a handful of looks (size, colours, state), so each
-// look is drawn once by Fusion itself and then copied. Where a copy could
-// differ from drawing in place (a fractional position on the device, another
-// opacity or composition, a brush that is not a plain colour) Fusion draws.
-class TCellStyle : public QProxyStyle {
-public:
-    TCellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
-                       const QWidget* Widget) const override
-    {
-        const auto* Panel = qstyleoption_cast<const QStyleOptionFrame*>(Option);
-        if (Element != PE_PanelLineEdit || !Panel || !Painter || !Copyable(*Option, *Painter)) {
-            QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
-            return;
-        }
-        const qreal Dpr = Painter->deviceTransform().m11();
-        const QPalette& P = Option->palette;
-        const QString Key = QString::asprintf(
-            "qlr-cell-%dx%d@%g-%x-%x-%x-%x-%d-%d-%x-%d", Option->rect.width(), Option->rect.height(), Dpr,
-            static_cast<unsigned>(Option->state), P.base().color().rgba(), P.window().color().rgba(),
-            P.highlight().color().rgba(), Panel->lineWidth, Panel->midLineWidth,
-            static_cast<unsigned>(Panel->features), static_cast<int>(Option->direction));
-        QPixmap Look;
-        if (!QPixmapCache::find(Key, &Look)) {
-            Look = QPixmap(qRound(Option->rect.width() * Dpr), qRound(Option->rect.height() * Dpr));
-            Look.setDevicePixelRatio(Dpr);
-            Look.fill(Qt::transparent);
-            QStyleOptionFrame AtOrigin = *Panel;
-            AtOrigin.rect.moveTopLeft(QPoint(0, 0));
-            QPainter LookPainter(&Look);
-            QProxyStyle::drawPrimitive(Element, &AtOrigin, &LookPainter, Widget);
-            LookPainter.end();
-            QPixmapCache::insert(Key, Look);
-        }
-        Painter->drawPixmap(Option->rect.topLeft(), Look);
-    }
-
-private:
-    static bool Copyable(const QStyleOption& Option, const QPainter& Painter)
-    {
-        const QTransform T = Painter.deviceTransform();
-        if (T.type() > QTransform::TxScale || T.m11() <= 0 || T.m11() != T.m22()) return false;
-        const QPointF Origin = T.map(QPointF(Option.rect.topLeft()));
-        const QPointF Size = QPointF(Option.rect.width(), Option.rect.height()) * T.m11();
-        const auto Whole = [](QPointF V) { return V == QPointF(qRound(V.x()), qRound(V.y())); };
-        const QPalette& P = Option.palette;
-        return Whole(Origin) && Whole(Size) && Painter.opacity() == 1.0 &&
-               Painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-               P.base().style() == Qt::SolidPattern && P.window().style() == Qt::SolidPattern &&
-               P.highlight().style() == Qt::SolidPattern;
-    }
-};
 
 } // namespace
 
@@ -163,56 +102,36 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
                            const TIniFile& ModelFile)
 {
     ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, FormWord, GenderWord)));
-
-    auto Write = [&](QLineEdit* Cell, const std::string& Mood, const std::string& Tense,
-                     const std::string& Number, const std::string& Person) {
-        const std::string Form = ComposeForm(Verb, ModelVerb, Mood, Tense, FormWord, Number, Person,
-                                             GenderWord, Options.UseImpPron, ModelFile);
-        std::string Text = Form;
-        ApplySeparation(Text, Options.ConjSep, Options.ConjSep2);
-        const QString CellText = QString::fromStdString(Text);
-        if (Cell->text() != CellText) Cell->setText(CellText);
-        const TColor Colour =
-            IrregularityColour(Verb, Form, Options.ConjColorIrreg, Options.ConjColorSame, Options.ConjSep2);
+    const std::vector<TConjCell> Cells =
+        ComposeConjTable(Verb, ModelVerb, FormWord, GenderWord, Options, ModelFile);
+    for (const TConjCell& C : Cells) {
+        QLineEdit* Cell = CellOf(C.Slot);
+        if (!Cell) continue; // no imperative of the 1st person singular
+        const QString Text = QString::fromStdString(C.Text);
+        if (Cell->text() != Text) Cell->setText(Text);
         // A new palette makes a cell resolve its colours and repaint anew,
         // and most cells keep their colour from one fill to the next.
         const auto Known = CellColours.find(Cell);
-        if (Known != CellColours.end() && *Known == Colour) return;
+        if (Known != CellColours.end() && *Known == C.Colour) continue;
         // A coloured form on the white it was chosen for; the default colour is the theme's.
-        SetColourPair(Cell, QPalette::Text, Colour, QPalette::Base, clWhite);
-        CellColours.insert(Cell, Colour);
-    };
-
-    for (std::size_t m = 0; m < Moods.size(); ++m) {
-        const std::string& Mood = Moods[m];
-        for (int t = 0; t < TenseCounts[m]; ++t) {
-            const std::string& Tense = Tenses[m][t];
-            if (Mood == "infinitive" || Mood == "participle") {
-                QLineEdit* Cell = Mood == "infinitive" ? ui->edInfinitive
-                                  : Tense == "gerund"  ? ui->edGerund
-                                                       : ui->edParticiple;
-                Write(Cell, Mood, Tense, "-", "-");
-                continue;
-            }
-            for (std::size_t n = 0; n < Numbers.size(); ++n) {
-                for (std::size_t p = 0; p < Persons.size(); ++p) {
-                    const std::size_t k = n * 3 + p + 1;
-                    std::size_t Entry; // 1-based TenseCells entry
-                    if (Mood == "imperative") {
-                        if (k == 1) continue; // no imperative of the 1st person singular
-                        Entry = 42 + k;
-                    } else if (Mood == "indicative") {
-                        Entry = 6 * t + k;
-                    } else {
-                        Entry = 30 + 6 * t + k;
-                    }
-                    Write(TenseCells[Entry - 1], Mood, Tense, Numbers[n], Persons[p]);
-                }
-            }
-        }
+        SetColourPair(Cell, QPalette::Text, C.Colour, QPalette::Base, clWhite);
+        CellColours.insert(Cell, C.Colour);
     }
     ui->edImperative11->clear();
     ui->edImperative11->setEnabled(false);
+}
+
+QLineEdit* TfConj::CellOf(const TSlot& Slot) const
+{
+    if (Slot.Mood == "infinitive") return ui->edInfinitive;
+    if (Slot.Mood == "participle") return Slot.Tense == "gerund" ? ui->edGerund : ui->edParticiple;
+    const int k = (NumberIndex(Slot.Number) - 1) * 3 + PersonIndex(Slot.Person); // 1 ... 6
+    if (Slot.Mood == "imperative") return k == 1 ? nullptr : TenseCells[42 + k - 1];
+    const std::size_t m = Slot.Mood == "indicative" ? 3 : 4;
+    int t = 0;
+    while (t < TenseCounts[m] && Tenses[m][t] != Slot.Tense)
+        ++t;
+    return TenseCells[(m == 3 ? 0 : 30) + 6 * t + k - 1];
 }
 
 void TfConj::Refill()

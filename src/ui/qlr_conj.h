@@ -57,6 +57,8 @@ private slots:
 private:
     // Lets the cells copy their frames instead of drawing each anew.
     void UseCellStyle();
+    // The cell that shows a slot; none for the imperative's 1st person singular.
+    QLineEdit* CellOf(const TSlot& Slot) const;
     void FormActivate();
     // Reopens the model's form file (free when it is still the open one: an
     // exercise question may have replaced it) and fills from the window's state.
