@@ -54,9 +54,9 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
     return Colour;
 }
 
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                                        const std::string& GenderWord, const TConjOptions& Options,
-                                        const TIniFile& ModelFile)
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
+                                        const std::string& FormWord, const std::string& GenderWord,
+                                        const TConjOptions& Options, const TIniFile& ModelFile)
 {
     static const std::vector<TSlot> Slots = AllSlots();
     std::vector<TConjCell> Cells;

@@ -46,6 +46,6 @@ struct TConjCell {
 
 // Every slot of Verb (51, in AllSlots order) as the table shows it for one form
 // and gender word; shared by the table window and the data tool.
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                                        const std::string& GenderWord, const TConjOptions& Options,
-                                        const TIniFile& ModelFile);
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
+                                        const std::string& FormWord, const std::string& GenderWord,
+                                        const TConjOptions& Options, const TIniFile& ModelFile);

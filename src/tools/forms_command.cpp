@@ -48,8 +48,8 @@ void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelF
         const std::string Class = Verb.ClassLetter ? std::string(1, Verb.ClassLetter) : std::string();
         std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood
                   << '\t' << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t'
-                  << O.Gender << '\t' << C.Composed << '\t' << StripMarkup(C.Composed) << '\t' << C.Text << '\t'
-                  << ColourText << '\n';
+                  << O.Gender << '\t' << C.Composed << '\t' << StripMarkup(C.Composed) << '\t' << C.Text
+                  << '\t' << ColourText << '\n';
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "qlr_app.h"
-#include "qlr_scale.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
+#include "qlr_scale.h"
 #include "ui_qlr_ex.h"
 
 TfSelectEx* fSelectEx = nullptr;

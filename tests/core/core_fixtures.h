@@ -71,4 +71,4 @@ inline std::string ReadFixture(const std::filesystem::path& File, std::size_t Ma
     return ReadDataFile(*TDataName::Make(File.filename().string()), MaxBytes).Text;
 }
 
-}  // namespace coretest
+} // namespace coretest

@@ -39,35 +39,35 @@ TEST_P(IniRules, ReadsTheValueTheRulesGive)
 
 INSTANTIATE_TEST_SUITE_P(
     RulesFile, IniRules,
-    ::testing::Values(
-        TReadCase{"SectionAndKeyAsWritten", "Indicative_Present", "P11", "vend--o"},
-        TReadCase{"SectionInLowerCase", "indicative_present", "P11", "vend--o"},
-        TReadCase{"SectionInUpperCase", "INDICATIVE_PRESENT", "p11", "vend--o"},
-        TReadCase{"KeyWrittenInLowerCase", "indicative_present", "P12", "vend--es"},
-        TReadCase{"BlanksAroundKeyAndValueIgnored", "indicative_present", "p12", "vend--es"},
-        TReadCase{"ValueIsEverythingAfterTheFirstEquals", "indicative_present", "P13", "a=b=c"},
-        TReadCase{"DoubleQuotesRemoved", "indicative_present", "P21", "vend--emos"},
-        TReadCase{"SingleQuotesRemoved", "indicative_present", "P22", "vend--\xC3\xA9is"},
-        TReadCase{"MismatchedQuotesKept", "indicative_present", "P23", "\"mismatched'"},
-        TReadCase{"LoneQuoteKept", "quotes", "Lone", "\""},
-        TReadCase{"EmptyQuotedValue", "quotes", "Empty", ""},
-        TReadCase{"OnlyTheEnclosingPairRemoved", "quotes", "Inner", "a\"b"},
-        TReadCase{"OpeningQuoteAloneKept", "quotes", "OpenOnly", "\"open"},
-        TReadCase{"ClosingQuoteAloneKept", "quotes", "CloseOnly", "close\""},
-        TReadCase{"OpeningSingleQuoteAloneKept", "quotes", "Single", "'x"},
-        TReadCase{"HashInsideValueKept", "marks", "Hash", "ten-g--o#"},
-        TReadCase{"SemicolonInsideValueKept", "marks", "Semi", "a;b"},
-        TReadCase{"CommaInsideValueKept", "marks", "Comma", "vend--e,vend--as"},
-        TReadCase{"SemicolonCommentLineIgnored", "marks", "P99", Missing},
-        TReadCase{"SemicolonCommentKeyWithMarkIgnored", "marks", "; P99", Missing},
-        TReadCase{"HashCommentLineIgnored", "marks", "P98", Missing},
-        TReadCase{"LineWithoutEqualsIgnored", "marks", "no equals sign here", Missing},
-        TReadCase{"KeyAfterLineWithoutEqualsRead", "marks", "Plain", "kept"},
-        TReadCase{"SecondHeaderAddsKeys", "indicative_present", "P31", "added by a second header"},
-        TReadCase{"RepeatedKeyKeepsFirstValue", "second", "A", "first of Second"},
-        TReadCase{"MissingKeyGivesDefault", "indicative_present", "P99", Missing},
-        TReadCase{"MissingSectionGivesDefault", "subjunctive_present", "P11", Missing},
-        TReadCase{"KeyOfAnotherSectionNotFound", "quotes", "P11", Missing}),
+    ::testing::Values(TReadCase{"SectionAndKeyAsWritten", "Indicative_Present", "P11", "vend--o"},
+                      TReadCase{"SectionInLowerCase", "indicative_present", "P11", "vend--o"},
+                      TReadCase{"SectionInUpperCase", "INDICATIVE_PRESENT", "p11", "vend--o"},
+                      TReadCase{"KeyWrittenInLowerCase", "indicative_present", "P12", "vend--es"},
+                      TReadCase{"BlanksAroundKeyAndValueIgnored", "indicative_present", "p12", "vend--es"},
+                      TReadCase{"ValueIsEverythingAfterTheFirstEquals", "indicative_present", "P13", "a=b=c"},
+                      TReadCase{"DoubleQuotesRemoved", "indicative_present", "P21", "vend--emos"},
+                      TReadCase{"SingleQuotesRemoved", "indicative_present", "P22", "vend--\xC3\xA9is"},
+                      TReadCase{"MismatchedQuotesKept", "indicative_present", "P23", "\"mismatched'"},
+                      TReadCase{"LoneQuoteKept", "quotes", "Lone", "\""},
+                      TReadCase{"EmptyQuotedValue", "quotes", "Empty", ""},
+                      TReadCase{"OnlyTheEnclosingPairRemoved", "quotes", "Inner", "a\"b"},
+                      TReadCase{"OpeningQuoteAloneKept", "quotes", "OpenOnly", "\"open"},
+                      TReadCase{"ClosingQuoteAloneKept", "quotes", "CloseOnly", "close\""},
+                      TReadCase{"OpeningSingleQuoteAloneKept", "quotes", "Single", "'x"},
+                      TReadCase{"HashInsideValueKept", "marks", "Hash", "ten-g--o#"},
+                      TReadCase{"SemicolonInsideValueKept", "marks", "Semi", "a;b"},
+                      TReadCase{"CommaInsideValueKept", "marks", "Comma", "vend--e,vend--as"},
+                      TReadCase{"SemicolonCommentLineIgnored", "marks", "P99", Missing},
+                      TReadCase{"SemicolonCommentKeyWithMarkIgnored", "marks", "; P99", Missing},
+                      TReadCase{"HashCommentLineIgnored", "marks", "P98", Missing},
+                      TReadCase{"LineWithoutEqualsIgnored", "marks", "no equals sign here", Missing},
+                      TReadCase{"KeyAfterLineWithoutEqualsRead", "marks", "Plain", "kept"},
+                      TReadCase{"SecondHeaderAddsKeys", "indicative_present", "P31",
+                                "added by a second header"},
+                      TReadCase{"RepeatedKeyKeepsFirstValue", "second", "A", "first of Second"},
+                      TReadCase{"MissingKeyGivesDefault", "indicative_present", "P99", Missing},
+                      TReadCase{"MissingSectionGivesDefault", "subjunctive_present", "P11", Missing},
+                      TReadCase{"KeyOfAnotherSectionNotFound", "quotes", "P11", Missing}),
     [](const ::testing::TestParamInfo<TReadCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(IniFile, RepeatedKeyInARepeatedSectionKeepsTheFirstValue)
@@ -125,11 +125,12 @@ TEST_P(IniLineEnds, LineEndsAreNotPartOfNamesOrValues)
     EXPECT_EQ(Ini.ReadString("sec", "other", Missing), GetParam().Other);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, IniLineEnds,
-    ::testing::Values(TLineEndCase{"CrLf", "ini/crlf.ini", "crlf value", "two"},
-                      TLineEndCase{"LoneCr", "ini/cr.ini", "cr value", "two"}),
-    [](const ::testing::TestParamInfo<TLineEndCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, IniLineEnds,
+                         ::testing::Values(TLineEndCase{"CrLf", "ini/crlf.ini", "crlf value", "two"},
+                                           TLineEndCase{"LoneCr", "ini/cr.ini", "cr value", "two"}),
+                         [](const ::testing::TestParamInfo<TLineEndCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
 
 TEST(IniFile, ByteOrderMarkAtFileStartIsSkipped)
 {
@@ -160,4 +161,4 @@ TEST(IniFile, FileThatExistsButCannotBeReadThrowsNamingIt)
     }
 }
 
-}  // namespace
+} // namespace

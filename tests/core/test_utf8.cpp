@@ -28,20 +28,23 @@ TEST_P(Utf8Length, CountsCodePointsAndEachInvalidByteAsOne)
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Length,
     ::testing::Values(TLengthCase{"Empty", "", 0}, TLengthCase{"Ascii", "vender", 6},
-                      TLengthCase{"TwoByteLetter", "ta\xC3\xB1"
-                                                   "er",
+                      TLengthCase{"TwoByteLetter",
+                                  "ta\xC3\xB1"
+                                  "er",
                                   5},
                       TLengthCase{"AccentedVowels", "\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA", 5},
                       TLengthCase{"ThreeByteBom", "\xEF\xBB\xBFx", 2},
                       TLengthCase{"FourByteCharacter", "a\xF0\x9F\x98\x80z", 3},
-                      TLengthCase{"LoneInvalidByte", "a\xFF"
-                                                     "b",
+                      TLengthCase{"LoneInvalidByte",
+                                  "a\xFF"
+                                  "b",
                                   3},
                       TLengthCase{"LoneContinuationByte", "\x80", 1},
                       TLengthCase{"TruncatedTwoByteAtEnd", "ab\xC3", 3},
                       TLengthCase{"TruncatedThreeByteAtEnd", "a\xE2\x82", 3},
-                      TLengthCase{"LeadByteFollowedByAscii", "\xC3"
-                                                             "a",
+                      TLengthCase{"LeadByteFollowedByAscii",
+                                  "\xC3"
+                                  "a",
                                   2},
                       TLengthCase{"OverlongSlash", "\xC0\xAF", 2},
                       TLengthCase{"EncodedSurrogate", "\xED\xA0\x80", 3},
@@ -69,7 +72,7 @@ TEST(Utf8Copy, OutOfRangePartsGiveFewerOrNoCharacters)
 
 TEST(Utf8Copy, InvalidBytesAreSingleCharactersAndNeverSplitAValidOne)
 {
-    const std::string Mixed = "a\xFF\xC3\xB1\xC3";  // a, invalid, ñ, truncated lead
+    const std::string Mixed = "a\xFF\xC3\xB1\xC3"; // a, invalid, ñ, truncated lead
     EXPECT_EQ(utf8::Copy(Mixed, 2, 1), "\xFF");
     EXPECT_EQ(utf8::Copy(Mixed, 3, 1), "\xC3\xB1");
     EXPECT_EQ(utf8::Copy(Mixed, 4, 1), "\xC3");
@@ -129,28 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TTrimCase{"OnlyBlanks", "   \t  ", ""},
                       TTrimCase{"BlanksAndTabs", " \tcomer \t", "comer"},
                       TTrimCase{"LineBreaks", "\r\ncomer\r\n", "comer"},
-                      TTrimCase{"OtherControlCodes", "\x01\x1F"
-                                                     "comer\x7F",
+                      TTrimCase{"OtherControlCodes",
+                                "\x01\x1F"
+                                "comer\x7F",
                                 "comer"},
-                      TTrimCase{"NoBreakSpaces", "\xC2\xA0"
-                                                 "comer\xC2\xA0",
+                      TTrimCase{"NoBreakSpaces",
+                                "\xC2\xA0"
+                                "comer\xC2\xA0",
                                 "comer"},
-                      TTrimCase{"ByteOrderMark", "\xEF\xBB\xBF"
-                                                 "comer",
+                      TTrimCase{"ByteOrderMark",
+                                "\xEF\xBB\xBF"
+                                "comer",
                                 "comer"},
                       TTrimCase{"ZeroWidthSpace", "comer\xE2\x80\x8B", "comer"},
                       TTrimCase{"MixedRun", "\xEF\xBB\xBF \xC2\xA0\tcomer \xC2\xA0\r", "comer"},
                       TTrimCase{"InnerBlanksStay", "  to  eat  ", "to  eat"},
-                      TTrimCase{"InnerNoBreakSpaceStays", "a\xC2\xA0"
-                                                          "b",
+                      TTrimCase{"InnerNoBreakSpaceStays",
+                                "a\xC2\xA0"
+                                "b",
                                 "a\xC2\xA0"
                                 "b"},
-                      TTrimCase{"MultiByteLettersAtEndsStay", " \xC3\xB1"
-                                                              "a\xC3\xB1 ",
+                      TTrimCase{"MultiByteLettersAtEndsStay",
+                                " \xC3\xB1"
+                                "a\xC3\xB1 ",
                                 "\xC3\xB1"
                                 "a\xC3\xB1"},
-                      TTrimCase{"InvalidByteIsNoBlank", " \xFF"
-                                                        "x ",
+                      TTrimCase{"InvalidByteIsNoBlank",
+                                " \xFF"
+                                "x ",
                                 "\xFF"
                                 "x"}),
     [](const ::testing::TestParamInfo<TTrimCase>& Info) { return std::string(Info.param.Name); });
@@ -173,7 +182,7 @@ TEST(Utf8Helpers, NeverReadPastTheEndOfTruncatedSequences)
 {
     // Lead bytes that announce more bytes than the text holds.
     for (const std::string& S : {std::string("\xF0"), std::string("a\xF0\x9F"), std::string("\xE2"),
-                                std::string("\xC3"), std::string("x\xF4\x8F\xBF")}) {
+                                 std::string("\xC3"), std::string("x\xF4\x8F\xBF")}) {
         SCOPED_TRACE(testing::PrintToString(S));
         const int N = utf8::Length(S);
         EXPECT_EQ(N, static_cast<int>(S.size()));
@@ -188,7 +197,7 @@ TEST(Utf8Helpers, NeverReadPastTheEndOfTruncatedSequences)
 
 TEST(Utf8Helpers, CopiesOfValidTextStayValid)
 {
-    const std::string Text = "a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80z";  // a ñ € 😀 z
+    const std::string Text = "a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80z"; // a ñ € 😀 z
     ASSERT_EQ(utf8::Length(Text), 5);
     for (int Pos = 1; Pos <= 5; ++Pos) {
         for (int Count = 0; Count <= 5; ++Count) {
@@ -204,4 +213,4 @@ TEST(Utf8Helpers, CopiesOfValidTextStayValid)
     }
 }
 
-}  // namespace
+} // namespace

@@ -80,11 +80,12 @@ TEST(LoadVerbList, ReadsVerbsTxtOfTheWorkingDirectoryByColumns)
 TEST(LoadVerbList, EveryRecordStartsEmpty)
 {
     TVerbs Verbs;
-    for (TVerb& V : Verbs) V = TVerb{"stale", "stale", 'Z'};
+    for (TVerb& V : Verbs)
+        V = TVerb{"stale", "stale", 'Z'};
     int NumVerbs = 0;
     LoadListAt(FixturePath("lists/basic/verbs.txt"), Verbs, NumVerbs);
     ASSERT_EQ(NumVerbs, 12);
-    ExpectEmpty(Verbs[2]);  // the empty third line
+    ExpectEmpty(Verbs[2]); // the empty third line
     for (int P = NumVerbs + 1; P <= 100; ++P) {
         SCOPED_TRACE(testing::Message() << "position " << P);
         ExpectEmpty(Verbs[P - 1]);
@@ -131,23 +132,28 @@ TEST_P(VerbListFiles, GivesOneRecordPerLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, VerbListFiles,
-    ::testing::Values(
-        TFileCase{"LfLineEnds", "lists/lineends_lf.txt", {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
-        TFileCase{"CrLfLineEnds",
-                  "lists/lineends_crlf.txt",
-                  {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
-        TFileCase{"LoneCrLineEnds",
-                  "lists/lineends_cr.txt",
-                  {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
-        TFileCase{"MixedLineEnds",
-                  "lists/lineends_mixed.txt",
-                  {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
-        TFileCase{"LastLineWithoutLineEnd", "lists/no_final_end.txt", {{"comer", 'R', "x"}}},
-        TFileCase{"OneLineEndAfterLastLine", "lists/one_final_end.txt", {{"comer", 'R', "x"}}},
-        TFileCase{"TwoLineEndsAfterLastLine", "lists/two_final_ends.txt", {{"comer", 'R', "x"}, {"", '\0', ""}}},
-        // The byte-order mark is character 1, so the class letter moves onto
-        // the blank before it and the infinitive loses its last column.
-        TFileCase{"ByteOrderMarkShiftsFirstLine", "lists/bom.txt", {{"comer", ' ', "x"}, {"beber", 'T', "y"}}}),
+    ::testing::Values(TFileCase{"LfLineEnds",
+                                "lists/lineends_lf.txt",
+                                {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
+                      TFileCase{"CrLfLineEnds",
+                                "lists/lineends_crlf.txt",
+                                {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
+                      TFileCase{"LoneCrLineEnds",
+                                "lists/lineends_cr.txt",
+                                {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
+                      TFileCase{"MixedLineEnds",
+                                "lists/lineends_mixed.txt",
+                                {{"comer", 'R', "one"}, {"", '\0', ""}, {"beber", 'T', "two"}}},
+                      TFileCase{"LastLineWithoutLineEnd", "lists/no_final_end.txt", {{"comer", 'R', "x"}}},
+                      TFileCase{"OneLineEndAfterLastLine", "lists/one_final_end.txt", {{"comer", 'R', "x"}}},
+                      TFileCase{"TwoLineEndsAfterLastLine",
+                                "lists/two_final_ends.txt",
+                                {{"comer", 'R', "x"}, {"", '\0', ""}}},
+                      // The byte-order mark is character 1, so the class letter moves onto
+                      // the blank before it and the infinitive loses its last column.
+                      TFileCase{"ByteOrderMarkShiftsFirstLine",
+                                "lists/bom.txt",
+                                {{"comer", ' ', "x"}, {"beber", 'T', "y"}}}),
     [](const ::testing::TestParamInfo<TFileCase>& Info) { return std::string(Info.param.Name); });
 
 struct TLineCase {
@@ -226,7 +232,8 @@ TEST(ParseVerbList, EmptyTextGivesNoRecords)
 TEST(ParseVerbList, HundredthLineIsReadAndEmptyLinesCount)
 {
     std::string Text;
-    for (int I = 1; I <= 99; ++I) Text += "\n";
+    for (int I = 1; I <= 99; ++I)
+        Text += "\n";
     Text += "comer          R last\nbeber          R beyond\n";
     TVerbs Verbs;
     int NumVerbs = 0;
@@ -240,7 +247,8 @@ class VerbListUnreadable : public ::testing::TestWithParam<const char*> {};
 TEST_P(VerbListUnreadable, ThrowsNamingTheFileAndChangesNothing)
 {
     TVerbs Verbs;
-    for (TVerb& V : Verbs) V = TVerb{"kept", "kept note", 'K'};
+    for (TVerb& V : Verbs)
+        V = TVerb{"kept", "kept note", 'K'};
     int NumVerbs = 42;
     {
         TWorkingDir Dir(FixturePath(GetParam()));
@@ -260,8 +268,7 @@ TEST_P(VerbListUnreadable, ThrowsNamingTheFileAndChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, VerbListUnreadable,
-                         ::testing::Values("lists/missing", "lists/dirlist"),
+INSTANTIATE_TEST_SUITE_P(Folders, VerbListUnreadable, ::testing::Values("lists/missing", "lists/dirlist"),
                          [](const ::testing::TestParamInfo<const char*>& Info) {
                              return std::string(Info.index == 0 ? "MissingFile" : "DirectoryNamedVerbsTxt");
                          });
@@ -341,4 +348,4 @@ TEST(NoVerbRecord, HasEmptyTextsAndClassQuestionMark)
     ExpectRecord(NoVerb, {"", '?', ""});
 }
 
-}  // namespace
+} // namespace
