@@ -137,21 +137,31 @@ QLineEdit* TfConj::CellOf(const TSlot& Slot) const
 void TfConj::Refill()
 {
     if (FVerb.Infinitive.empty()) return; // no table requested yet
-    static const TIniFile NoForms;
+    std::string Problem;
     try {
-        ModelFiles.OpenModelFile(FModelVerb);
+        const TModelFileState State = ModelFiles.OpenModelFile(FModelVerb);
+        if (State != TModelFileState::Forms)
+            Problem = "The forms of " + FVerb.Infinitive +
+                      " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".";
     } catch (const std::exception& E) {
-        // The model's file became unreadable after the request. Show the table
-        // without forms, and report it once: every closing of the error box
-        // activates the table again, which would report it again, for ever.
-        FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, NoForms);
-        const bool Repeated = E.what() == FLastFillError;
-        FLastFillError = E.what();
-        if (!Repeated) throw;
+        Problem = E.what();
+    }
+    if (Problem.empty()) {
+        FLastFillError.clear();
+        FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFiles.ModelFile());
         return;
     }
-    FLastFillError.clear();
-    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFiles.ModelFile());
+    // The model's file went missing or unreadable after the request. Show the
+    // table without forms (bare pronouns would teach nothing), and report it
+    // once: every closing of the error box activates the table again, which
+    // would report it again, for ever.
+    static const TIniFile NoForms;
+    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, NoForms);
+    for (QLineEdit* Cell : findChildren<QLineEdit*>())
+        Cell->clear();
+    const bool Repeated = Problem == FLastFillError;
+    FLastFillError = Problem;
+    if (!Repeated) throw std::runtime_error(Problem);
 }
 
 void TfConj::changeEvent(QEvent* Event)

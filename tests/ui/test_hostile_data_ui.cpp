@@ -403,4 +403,30 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     Conj.hide();
 }
 
+// The table is open when its model file is removed and, by an exercise
+// question say, another model's file is opened: the learner is told once that
+// it is missing, and the table shows no bare pronouns.
+TEST_F(ModelFileSpoiledWhileShown, RemovedIsReportedOnceAsMissingAndTheTableEmpties)
+{
+    ShowMain();
+    RequestTable("tener");
+    ASSERT_TRUE(Conj.isVisible());
+    ASSERT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    fs::remove(fs::path(Path()) / "verbs" / "tener.ini");
+    Windows.ModelFiles.Clear();
+
+    ActivateAndWait(W);
+    ActivateAndWait(Conj);
+    ASSERT_EQ(Fake.Messages.size(), 1u);
+    EXPECT_NE(Fake.Messages[0].Text.find("\"./verbs/tener.ini\" is missing"), std::string::npos)
+        << Fake.Messages[0].Text;
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), "");
+    EXPECT_EQ(CellText(Conj, "edInfinitive"), "");
+
+    ActivateAndWait(W);
+    ActivateAndWait(Conj);
+    EXPECT_EQ(Fake.Messages.size(), 1u);
+    Conj.hide();
+}
+
 } // namespace
