@@ -1,9 +1,11 @@
 #pragma once
-// Small helpers shared by the core tests: fixture paths and a scoped change
-// of the working directory.
+// Small helpers shared by the core tests: fixture paths, a scoped change of
+// the working directory and a scratch data folder.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "text_file.h"
 
@@ -27,6 +29,31 @@ public:
 
 private:
     std::filesystem::path FOld;
+};
+
+// A fresh folder holding an empty verbs/, the working directory while the
+// object lives, and removed with it. Named after the test program's process,
+// so that test programs running side by side keep apart.
+class TScratchDataFolder {
+public:
+    explicit TScratchDataFolder(const std::string& Name)
+        : FPath(std::filesystem::temp_directory_path() / (Name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(FPath);
+        std::filesystem::create_directories(FPath / "verbs");
+        FDir.emplace(FPath);
+    }
+    ~TScratchDataFolder()
+    {
+        FDir.reset();
+        std::filesystem::remove_all(FPath);
+    }
+    TScratchDataFolder(const TScratchDataFolder&) = delete;
+    TScratchDataFolder& operator=(const TScratchDataFolder&) = delete;
+
+private:
+    std::filesystem::path FPath;
+    std::optional<TWorkingDir> FDir;
 };
 
 // True when S is well-formed UTF-8 (no overlong forms, no surrogates).

@@ -21,18 +21,8 @@ namespace {
 
 class DataFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() / ("quellar-datafile-" + std::to_string(::getpid()));
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "verbs");
-        Dir = std::make_unique<coretest::TWorkingDir>(Folder);
-    }
-    void TearDown() override
-    {
-        Dir.reset();
-        fs::remove_all(Folder);
-    }
+    void SetUp() override { Scratch.emplace("quellar-datafile"); }
+    void TearDown() override { Scratch.reset(); }
     static void Write(const fs::path& Name, const std::string& Content)
     {
         std::ofstream(Name, std::ios::binary) << Content;
@@ -52,8 +42,7 @@ protected:
         return ReadDataFile(*TDataName::Make(Name), MaxBytes);
     }
 
-    fs::path Folder;
-    std::unique_ptr<coretest::TWorkingDir> Dir;
+    std::optional<coretest::TScratchDataFolder> Scratch;
 };
 
 TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)

@@ -149,16 +149,12 @@ class ModelFileCache : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("quellar-modelcache-" + std::to_string(::getpid()));
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "verbs");
-        Dir = std::make_unique<TWorkingDir>(Folder);
+        Scratch.emplace("quellar-modelcache");
         Cache.Clear();
     }
     void TearDown() override
     {
-        Dir.reset();
-        fs::remove_all(Folder);
+        Scratch.reset();
         Cache.Clear();
     }
     static void WriteModel(const std::string& Infinitive, const std::string& Value)
@@ -169,8 +165,7 @@ protected:
     std::string OpenInfinitive() const { return Cache.ModelFile().ReadString("infinitive", "P00", ""); }
 
     TModelFileCache Cache;
-    fs::path Folder;
-    std::unique_ptr<TWorkingDir> Dir;
+    std::optional<coretest::TScratchDataFolder> Scratch;
 };
 
 TEST_F(ModelFileCache, SameNameKeepsTheReaderAndDoesNotReadAgain)
