@@ -8,8 +8,11 @@
 
 class QWidget;
 
+// The windows' own colours, beside the core's cell colours.
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clLime = 0x00FF00;
 
 inline QColor ToQColor(TColor Colour)
 {

@@ -155,8 +155,7 @@ void TfConj::Refill()
     // table without forms (bare pronouns would teach nothing), and report it
     // once: every closing of the error box activates the table again, which
     // would report it again, for ever.
-    static const TIniFile NoForms;
-    FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, NoForms);
+    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Infinitive, FFormWord, FGenderWord)));
     for (QLineEdit* Cell : findChildren<QLineEdit*>())
         Cell->clear();
     const bool Repeated = Problem == FLastFillError;

@@ -39,8 +39,6 @@ namespace {
 const std::array<std::string, 6> AccentLetters = {"\xC3\xA1", "\xC3\xA9", "\xC3\xAD",
                                                   "\xC3\xB3", "\xC3\xBA", "\xC3\xB1"};
 
-constexpr TColor clYellow = 0x00FFFF;
-
 QString Q(const std::string& S)
 {
     return QString::fromStdString(S);

@@ -5,12 +5,9 @@
 #include <QString>
 #include <string>
 
-#include "qlr_conj_render.h"
-
 class QLabel;
 
 extern const std::string AppCaption; // "Spanish grammar"
-constexpr TColor clLime = 0x00FF00;
 
 // The caption left of the question, its label sized to fit.
 void SetQuestionCaption(QLabel* Label, const QString& Caption);
