@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qlr_grammar.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
-#include "qlr_slots.h"
 
 namespace {
 
@@ -46,15 +46,14 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
     const TIniFile& ModelFile = Cache.ModelFile();
-    const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     for (auto _ : State) {
         for (const TSlot& S : Slots) {
             if (Bare)
-                benchmark::DoNotOptimize(
-                    DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, ModelFile));
+                benchmark::DoNotOptimize(DeriveForm(Verb, Model, S, TForm::Negative, ModelFile));
             else
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number,
-                                                     S.Person, "feminine", true, ModelFile));
+                benchmark::DoNotOptimize(
+                    ComposeForm(Verb, Model, S, TForm::Negative, TGender::Feminine, true, ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
@@ -111,7 +110,7 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     TModelFileCache Cache;
     for (auto _ : State) {
         Cache.Clear();
@@ -120,8 +119,8 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
             const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
             Cache.OpenModelFile(Model);
             for (const TSlot& S : Slots)
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number,
-                                                     S.Person, "masculine", false, Cache.ModelFile()));
+                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S, TForm::Affirmative, TGender::Masculine,
+                                                     false, Cache.ModelFile()));
         }
     }
     State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));

@@ -8,7 +8,7 @@
 
 #include "fuzz_support.h"
 #include "ini_file.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs.h"
 
 namespace {
@@ -54,10 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     // The look-ups the conjugation makes; names match in any letter case.
-    static const std::vector<TSlot> Slots = AllSlots();
-    for (const TSlot& S : Slots) {
-        const std::string Section = SlotSection(S.Mood, S.Tense);
-        const std::string Key = SlotKey(S.Mood, S.Number, S.Person);
+    for (const TSlot& S : SlotsInFillOrder()) {
+        const std::string Section = SlotSection(S);
+        const std::string Key = SlotKey(S);
         const std::string Read = Ini.ReadString(Section, Key, Missing);
         FUZZ_REQUIRE(Ini.ReadString(AsciiCase(Section, true), AsciiCase(Key, true), Missing) == Read);
         if (Read != Missing) FUZZ_REQUIRE(Seen.count({Section, AsciiCase(Key, false)}) == 1);

@@ -47,7 +47,8 @@ struct TShownTable {
         const TVerb& Verb = *Verbs[I & 1][0];
         const TVerb& Model = *Verbs[I & 1][1];
         ModelFiles.OpenModelFile(Model);
-        Window.FillConjTable(Verb, Model, "affirmative", "masculine", Options, ModelFiles.ModelFile());
+        Window.FillConjTable(Verb, Model, TForm::Affirmative, TGender::Masculine, Options,
+                             ModelFiles.ModelFile());
         QCoreApplication::processEvents();
     }
     TConjOptions Options;

@@ -54,19 +54,15 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
     return Colour;
 }
 
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
-                                        const std::string& FormWord, const std::string& GenderWord,
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile)
 {
-    static const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     std::vector<TConjCell> Cells;
     Cells.reserve(Slots.size());
     for (const TSlot& S : Slots) {
-        TConjCell Cell{S,
-                       ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, FormWord, S.Number, S.Person, GenderWord,
-                                   Options.UseImpPron, ModelFile),
-                       {},
-                       clDefault};
+        TConjCell Cell{
+            S, ComposeForm(Verb, ModelVerb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
         Cell.Text = Cell.Composed;
         ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
         Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ini_file.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs.h"
 
 using TColor = std::uint32_t;            // 0x00BBGGRR
@@ -44,8 +44,7 @@ struct TConjCell {
     TColor Colour = clDefault;
 };
 
-// Every slot of Verb (51, in AllSlots order) as the table shows it for one form
-// and gender word; shared by the table window and the data tool.
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
-                                        const std::string& FormWord, const std::string& GenderWord,
+// Every slot of Verb (51, in fill order) as the table shows it for one form
+// and gender; shared by the table window and the data tool.
+std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
@@ -35,8 +35,8 @@ bool HoldsForms(const TIniFile& Ini)
 {
     static const std::vector<std::pair<std::string, std::string>> Slots = [] {
         std::vector<std::pair<std::string, std::string>> Names;
-        for (const TSlot& S : AllSlots())
-            Names.emplace_back(SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person));
+        for (const TSlot& S : SlotsInFillOrder())
+            Names.emplace_back(SlotSection(S), SlotKey(S));
         return Names;
     }();
     for (const auto& [Section, Key] : Slots)

@@ -14,66 +14,61 @@ bool AnyMood(const TExerciseSelection& S)
 }
 
 // Mood by fixed buckets: participle 1, imperative 3, indicative 9, subjunctive 8 out of 21.
-std::string DrawMood(const TExerciseSelection& S, TRandom& Random)
+TMood DrawMood(const TExerciseSelection& S, TRandom& Random)
 {
     for (;;) {
         const int G = Random.RandomInt(21);
-        if (G == 0 && S.SelPart) return "participle";
-        if (G >= 1 && G <= 3 && S.SelImp) return "imperative";
-        if (G >= 4 && G <= 12 && S.SelInd) return "indicative";
-        if (G >= 13 && S.SelSubj) return "subjunctive";
+        if (G == 0 && S.SelPart) return TMood::Participle;
+        if (G >= 1 && G <= 3 && S.SelImp) return TMood::Imperative;
+        if (G >= 4 && G <= 12 && S.SelInd) return TMood::Indicative;
+        if (G >= 13 && S.SelSubj) return TMood::Subjunctive;
     }
 }
 
-std::string DrawTense(const std::string& Mood, TRandom& Random)
+// One of the mood's tenses; no draw for a mood of one tense.
+TTense DrawTense(TMood Mood, TRandom& Random)
 {
-    if (Mood == "participle") return Tenses[1][Random.RandomInt(2)];
-    if (Mood == "imperative") return Tenses[2][0];
-    if (Mood == "indicative") return Tenses[3][Random.RandomInt(5)];
-    return Tenses[4][Random.RandomInt(2)];
+    const std::span<const TTense> Tenses = TensesOf(Mood);
+    if (Tenses.size() == 1) return Tenses[0];
+    return Tenses[Random.RandomInt(static_cast<int>(Tenses.size()))];
 }
 
-// Number and person; "-" for both in the participles, never the imperative's
-// first person singular.
-void DrawPerson(const std::string& Mood, std::string& Number, std::string& Person, TRandom& Random)
+// Number and person; none in the participles, never the imperative's first
+// person singular.
+void DrawPerson(TSlot& Slot, TRandom& Random)
 {
-    Number = "-";
-    Person = "-";
-    if (Mood == "participle") return;
-    Number = Numbers[Random.RandomInt(2)];
-    for (;;) {
-        const int P = 1 + Random.RandomInt(3);
-        if (Mood == "imperative" && Number == "singular" && P == 1) continue;
-        Person = Persons[P - 1];
-        return;
-    }
+    if (!HasPersons(Slot.Mood)) return;
+    Slot.Number = AllNumbers[Random.RandomInt(2)];
+    do
+        Slot.Person = AllPersons[Random.RandomInt(3)];
+    while (IsUnusedSlot(Slot));
 }
 
-std::string DrawForm(const TExerciseSelection& S, TRandom& Random)
+TForm DrawForm(const TExerciseSelection& S, TRandom& Random)
 {
-    if (S.SelAff && S.SelNeg) return Forms[Random.RandomInt(2)];
-    return S.SelAff ? "affirmative" : "negative";
+    if (S.SelAff && S.SelNeg) return AllForms[Random.RandomInt(2)];
+    return S.SelAff ? TForm::Affirmative : TForm::Negative;
 }
 
-std::string DrawGender(const TExerciseSelection& S, TRandom& Random)
+TGender DrawGender(const TExerciseSelection& S, TRandom& Random)
 {
     for (;;) {
-        const int K = 1 + Random.RandomInt(2);
-        if (K == 1 && S.SelMasc) return "masculine";
-        if (K == 2 && S.SelFem) return "feminine";
+        const TGender Gender = AllGenders[Random.RandomInt(2)];
+        if (Gender == TGender::Masculine && S.SelMasc) return Gender;
+        if (Gender == TGender::Feminine && S.SelFem) return Gender;
     }
 }
 
-std::string QuestionTextOf(const TVerb& Verb, const std::string& Mood, const std::string& Tense,
-                           const std::string& Number, const std::string& Person, const std::string& Form,
-                           const std::string& Gender, const TExDisplayOptions& Display)
+std::string QuestionTextOf(const TVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                           const TExDisplayOptions& Display)
 {
     std::string Text = Verb.Infinitive + ",";
-    if ((Mood == "indicative" && !Display.NoInd) || Mood == "subjunctive") Text += " " + Mood;
-    Text += " " + Tense;
-    const std::string Slot = AbbreviateSlot(Number, Person, Gender);
-    if (!Slot.empty()) Text += ", " + Slot;
-    if (Form != "affirmative" || !Display.NoAff) Text += " (" + Form + ")";
+    if ((Slot.Mood == TMood::Indicative && !Display.NoInd) || Slot.Mood == TMood::Subjunctive)
+        Text += " " + std::string(Word(Slot.Mood));
+    Text += " " + std::string(Word(Slot.Tense));
+    const std::string Abbreviated = AbbreviateSlot(Slot.Number, Slot.Person, Gender);
+    if (!Abbreviated.empty()) Text += ", " + Abbreviated;
+    if (Form != TForm::Affirmative || !Display.NoAff) Text += " (" + std::string(Word(Form)) + ")";
     return Text;
 }
 
@@ -120,14 +115,14 @@ bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const std::string& VerbS
     return false;
 }
 
-std::string AbbreviateSlot(const std::string& Number, const std::string& Person, const std::string& Gender)
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
 {
     std::string Result;
-    if (Person != "-" && Number != "-") {
-        Result = Person + " " + Number;
-        if (Gender == "feminine") Result += ", " + Gender;
-    } else if (Gender == "feminine") {
-        Result = Gender;
+    if (Person != TPerson::None && Number != TNumber::None) {
+        Result = std::string(Word(Person)) + " " + std::string(Word(Number));
+        if (Gender == TGender::Feminine) Result += ", " + std::string(Word(Gender));
+    } else if (Gender == TGender::Feminine) {
+        Result = Word(Gender);
     }
     utf8::ReplaceFirst(Result, "person", "pers");
     utf8::ReplaceFirst(Result, "singular", "sg");
@@ -153,25 +148,25 @@ TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExercis
     if (!AnyMood(Selection) || !(Selection.SelMasc || Selection.SelFem))
         throw std::logic_error("No mood or no gender is selected for the exercise.");
     // The draws in this order: mood, tense, number, person, form, gender.
-    const std::string Mood = DrawMood(Selection, Random);
-    const std::string Tense = DrawTense(Mood, Random);
-    std::string Number, Person;
-    DrawPerson(Mood, Number, Person, Random);
-    const std::string Form = DrawForm(Selection, Random);
-    const std::string Gender = DrawGender(Selection, Random);
+    TSlot Slot;
+    Slot.Mood = DrawMood(Selection, Random);
+    Slot.Tense = DrawTense(Slot.Mood, Random);
+    DrawPerson(Slot, Random);
+    const TForm Form = DrawForm(Selection, Random);
+    const TGender Gender = DrawGender(Selection, Random);
 
     TQuestion Q;
     Q.Verb = Verb;
     Q.ModelVerb = ModelVerb;
-    Q.QuestionText = QuestionTextOf(Verb, Mood, Tense, Number, Person, Form, Gender, Options.Display);
+    Q.QuestionText = QuestionTextOf(Verb, Slot, Form, Gender, Options.Display);
     // A form missing from the model's file (or the whole file missing) is no
     // form: asking for it would teach a bare pronoun or prefix ("él de").
-    if (ModelForm(Mood, Tense, Form, Number, Person, ModelFile).empty()) {
+    if (ModelForm(Slot, Form, ModelFile).empty()) {
         Q.ExpectedAnswer = "n/a";
         return Q;
     }
-    Q.ExpectedAnswer = StripMarkup(ComposeForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, Gender,
-                                               Options.UseImpPron, ModelFile));
+    Q.ExpectedAnswer =
+        StripMarkup(ComposeForm(Verb, ModelVerb, Slot, Form, Gender, Options.UseImpPron, ModelFile));
     return Q;
 }
 

@@ -55,7 +55,7 @@ bool VerbAdmitted(const std::string& VerbSelector, char ClassLetter);
 bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector);
 
 // "3rd pers pl, fem" and the like; empty for a masculine participle.
-std::string AbbreviateSlot(const std::string& Number, const std::string& Person, const std::string& Gender);
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
 
 // Every "-", then the first of each irregularity mark, removed.
 std::string StripMarkup(const std::string& Form);

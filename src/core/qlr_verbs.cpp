@@ -5,30 +5,12 @@
 
 const TVerb NoVerb{"", "", '?'};
 
-const std::array<std::string, 5> Moods{"infinitive", "participle", "imperative", "indicative", "subjunctive"};
-const std::array<int, 5> TenseCounts{1, 2, 1, 5, 2};
-const TTenses Tenses{{
-    {"infinitive", "", "", "", ""},
-    {"gerund", "past participle", "", "", ""},
-    {"imperative", "", "", "", ""},
-    {"present", "imperfect", "preterite", "future", "conditional"},
-    {"present", "imperfect", "", "", ""},
-}};
-const std::array<std::string, 2> Forms{"affirmative", "negative"};
-const std::array<std::string, 2> Numbers{"singular", "plural"};
-const std::array<std::string, 3> Persons{"1st person", "2nd person", "3rd person"};
-const std::array<std::string, 2> Genders{"masculine", "feminine"};
-const std::array<std::array<std::string, 3>, 2> PronounsMasc{
-    {{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}};
-const std::array<std::array<std::string, 3>, 2> PronounsFem{
-    {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
-
 namespace {
 
-bool IsBareMood(const std::string& Mood)
-{
-    return Mood == "infinitive" || Mood == "participle";
-}
+const std::array<std::array<const char*, 3>, 2> PronounsMasc{
+    {{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}}; // [number][person]
+const std::array<std::array<const char*, 3>, 2> PronounsFem{
+    {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
 
 bool EndsInEr(const std::string& Infinitive)
 {
@@ -73,85 +55,45 @@ void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool T
 
 } // namespace
 
-int NumberIndex(const std::string& Number)
+std::string ModelForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    return Number == "singular" ? 1 : 2;
-}
-
-int PersonIndex(const std::string& Person)
-{
-    if (Person.empty() || Person[0] < '0' || Person[0] > '9') return 0;
-    return Person[0] - '0';
-}
-
-std::string SlotSection(const std::string& Mood, const std::string& Tense)
-{
-    std::string Section = Tense;
-    utf8::ReplaceFirst(Section, " ", "_");
-    if (IsBareMood(Mood) || Mood == "imperative") return Section;
-    return Mood + "_" + Section;
-}
-
-std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person)
-{
-    if (IsBareMood(Mood)) return "P00";
-    std::string Key = "P";
-    Key += std::to_string(NumberIndex(Number));
-    Key += std::to_string(PersonIndex(Person));
-    return Key;
-}
-
-bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
-                    const std::string& Person)
-{
-    const bool PresentLike =
-        ((Mood == "indicative" || Mood == "subjunctive") && Tense == "present") || Mood == "imperative";
-    const bool StemStressed = Number == "singular" || (Number == "plural" && Person == "3rd person");
-    return PresentLike && StemStressed;
-}
-
-std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
-                      const std::string& Number, const std::string& Person, const TIniFile& ModelFile)
-{
-    std::string F = ModelFile.ReadString(SlotSection(Mood, Tense), SlotKey(Mood, Number, Person), "");
-    if (Mood == "imperative") {
+    std::string F = ModelFile.ReadString(SlotSection(Slot), SlotKey(Slot), "");
+    if (Slot.Mood == TMood::Imperative) {
         const std::size_t Comma = F.find(',');
-        if (Comma != std::string::npos) F = Form == "affirmative" ? F.substr(0, Comma) : F.substr(Comma + 1);
+        if (Comma != std::string::npos)
+            F = Form == TForm::Affirmative ? F.substr(0, Comma) : F.substr(Comma + 1);
     }
     return F;
 }
 
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                       const std::string& Tense, const std::string& Form, const std::string& Number,
-                       const std::string& Person, const TIniFile& ModelFile)
+std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
+                       const TIniFile& ModelFile)
 {
-    std::string F = ModelForm(Mood, Tense, Form, Number, Person, ModelFile);
+    std::string F = ModelForm(Slot, Form, ModelFile);
     if (F == "n/a") return F;
 
     const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
     if (EndsInEr(Verb.Infinitive) && Class) {
         if (Class->Derivation == TDerivation::StemReplace)
-            ReplaceStem(F, Verb, ModelVerb,
-                        Class->Rule == TModelRule::ByFamily && IsStressedSlot(Mood, Tense, Number, Person));
+            ReplaceStem(F, Verb, ModelVerb, Class->Rule == TModelRule::ByFamily && IsStressedSlot(Slot));
         else if (Class->Derivation == TDerivation::Prefix)
             AddPrefix(F, Verb, ModelVerb,
-                      Mood == "imperative" && Form == "affirmative" && Number == "singular" &&
-                          Person == "2nd person");
+                      Slot.Mood == TMood::Imperative && Form == TForm::Affirmative &&
+                          Slot.Number == TNumber::Singular && Slot.Person == TPerson::Second);
     }
 
-    if (Form == "negative") F = "no " + F;
+    if (Form == TForm::Negative) F = "no " + F;
     return F;
 }
 
-std::string SubjectPronoun(const std::string& Gender, const std::string& Number, const std::string& Person,
-                           const std::string& Mood)
+std::string SubjectPronoun(const TSlot& Slot, TGender Gender)
 {
-    const int N = NumberIndex(Number);
-    const int P = PersonIndex(Person);
-    if (P < 1 || P > 3) return "";
-    const auto& Table = Gender == "masculine" ? PronounsMasc : PronounsFem;
+    const int N = NumberIndex(Slot.Number);
+    const int P = PersonIndex(Slot.Person);
+    if (N < 1 || P < 1) return "";
+    const auto& Table = Gender == TGender::Masculine ? PronounsMasc : PronounsFem;
     std::string Pronoun = Table[N - 1][P - 1];
-    if (Mood == "imperative") {
+    if (Slot.Mood == TMood::Imperative) {
         if (Pronoun == "él" || Pronoun == "ella")
             Pronoun = "usted";
         else if (Pronoun == "ellos" || Pronoun == "ellas")
@@ -160,14 +102,13 @@ std::string SubjectPronoun(const std::string& Gender, const std::string& Number,
     return Pronoun;
 }
 
-std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                        const std::string& Tense, const std::string& Form, const std::string& Number,
-                        const std::string& Person, const std::string& Gender, bool UseImpPron,
-                        const TIniFile& ModelFile)
+std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
+                        TGender Gender, bool UseImpPron, const TIniFile& ModelFile)
 {
     if (!EndsInEr(Verb.Infinitive)) return "";
-    std::string F = DeriveForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, ModelFile);
-    if (F != "n/a" && (Mood == "indicative" || Mood == "subjunctive" || (Mood == "imperative" && UseImpPron)))
-        F = SubjectPronoun(Gender, Number, Person, Mood) + " " + F;
+    std::string F = DeriveForm(Verb, ModelVerb, Slot, Form, ModelFile);
+    const bool TakesPronoun = Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive ||
+                              (Slot.Mood == TMood::Imperative && UseImpPron);
+    if (F != "n/a" && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;
     return F;
 }

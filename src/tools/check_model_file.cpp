@@ -4,7 +4,7 @@
 #include <set>
 
 #include "check_support.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 
@@ -19,19 +19,16 @@ std::string Lower(std::string S)
 
 using TSlotId = std::pair<std::string, std::string>; // section, key in lower case
 
-// The sections and keys a model form file holds, each with whether its slot is stressed.
+// The sections and keys a model form file holds, each with its slot.
 struct TExpected {
     std::set<std::string> Sections;
-    std::map<TSlotId, bool> Keys;
-    std::vector<std::pair<std::string, std::string>> Slots; // as written, in fill order
+    std::map<TSlotId, TSlot> Keys;
     TExpected()
     {
-        for (const TSlot& S : AllSlots()) {
-            const std::string Section = SlotSection(S.Mood, S.Tense),
-                              Key = SlotKey(S.Mood, S.Number, S.Person);
+        for (const TSlot& S : SlotsInFillOrder()) {
+            const std::string Section = SlotSection(S);
             Sections.insert(Section);
-            Keys[{Section, Lower(Key)}] = IsStressedSlot(S.Mood, S.Tense, S.Number, S.Person);
-            Slots.emplace_back(Section, Key);
+            Keys[{Section, Lower(SlotKey(S))}] = S;
         }
     }
 };
@@ -63,12 +60,12 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
 }
 
 // One value: its comma, its variants' markup and the start derived verbs replace.
-void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlotId& Id,
-                const std::string& Start, char ClassLetter, TProblems& P)
+void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot& S, const std::string& Start,
+                char ClassLetter, TProblems& P)
 {
     const std::string Slot = "[" + E.Section + "] " + E.Key;
-    const bool Imperative = Id.first == "imperative";
-    if (Imperative && Id.second == "p11") {
+    const bool Imperative = S.Mood == TMood::Imperative;
+    if (IsUnusedSlot(S)) {
         if (E.Value != "n/a") P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
         return;
     }
@@ -126,12 +123,14 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
             P.Add(File, E.Line, "[" + E.Section + "] " + E.Key + " given twice; the first value counts");
             continue;
         }
-        CheckValue(File, E, Id, Family ? RequiredStart(*Family, X.Keys.at(Id)) : "", ClassLetter, P);
+        const TSlot& S = X.Keys.at(Id);
+        CheckValue(File, E, S, Family ? RequiredStart(*Family, IsStressedSlot(S)) : "", ClassLetter, P);
     }
 
     std::set<std::string> MissingSections;
-    for (const auto& [Section, Key] : X.Slots) {
-        if (KeyLine.count({Section, Lower(Key)}) || (Section == "imperative" && Key == "P11")) continue;
+    for (const TSlot& S : SlotsInFillOrder()) {
+        const std::string Section = SlotSection(S), Key = SlotKey(S);
+        if (KeyLine.count({Section, Lower(Key)}) || IsUnusedSlot(S)) continue;
         const auto Head = SectionLine.find(Section);
         if (Head != SectionLine.end())
             P.Add(File, Head->second, "[" + Section + "] " + Key + " is missing");

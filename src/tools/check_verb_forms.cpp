@@ -2,37 +2,41 @@
 
 #include "check_support.h"
 #include "qlr_conj_render.h"
+#include "qlr_grammar.h"
 #include "qlr_main_exercise.h"
-#include "qlr_slots.h"
 #include "qlr_verbs_models.h"
 
 namespace {
 
-std::string SlotName(const TSlot& S, const std::string& Form)
+std::string SlotName(const TSlot& S, TForm Form)
 {
-    return (S.Mood == S.Tense || S.Mood == "participle" ? S.Tense : S.Mood + " " + S.Tense) +
-           (S.Number == "-" ? "" : ", " + S.Person + " " + S.Number) + " (" + Form + ")";
+    const std::string Tense(Word(S.Tense));
+    const bool TenseNamesMood = S.Mood != TMood::Indicative && S.Mood != TMood::Subjunctive;
+    return (TenseNamesMood ? Tense : std::string(Word(S.Mood)) + " " + Tense) +
+           (HasPersons(S.Mood) ? ", " + std::string(Word(S.Person)) + " " + std::string(Word(S.Number))
+                               : "") +
+           " (" + std::string(Word(Form)) + ")";
 }
 
 // What is wrong with the form of Verb in one slot, or empty.
-std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& S, const std::string& Form,
+std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& S, TForm Form,
                         const TIniFile& Ini)
 {
-    const std::string Bare = DeriveForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini);
-    const std::string Own = Form == "negative" ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
+    const std::string Bare = DeriveForm(Verb, ModelVerb, S, Form, Ini);
+    const std::string Own =
+        Form == TForm::Negative ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
     if (Own.empty()) return "no form";
     if (Bare == "n/a") return "the form is n/a";
     const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
     if (Verb.Infinitive != ModelVerb.Infinitive && Class && Class->Derivation != TDerivation::None) {
         // A derived verb whose form is still the model's own was not derived.
         const TVerb AsModel{ModelVerb.Infinitive, "", 'S'};
-        if (DeriveForm(AsModel, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini) == Bare)
+        if (DeriveForm(AsModel, ModelVerb, S, Form, Ini) == Bare)
             return (Class->Derivation == TDerivation::Prefix ? "the form is the model's own: "
                                                              : "the model's stem was not replaced: ") +
                    Quoted(Bare);
     }
-    std::string Cell =
-        ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, "masculine", true, Ini);
+    std::string Cell = ComposeForm(Verb, ModelVerb, S, Form, TGender::Masculine, true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
     if (Answer.find_first_of("$#*+~,") != std::string::npos ||
@@ -56,9 +60,9 @@ void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVer
     }
     const TIniFile& Ini = Cache.ModelFile();
     int Reported = 0;
-    for (const TSlot& S : AllSlots()) {
-        if (S.Mood == "imperative" && S.Number == "singular" && S.Person == "1st person") continue;
-        for (const std::string& Form : Forms) {
+    for (const TSlot& S : SlotsInFillOrder()) {
+        if (IsUnusedSlot(S)) continue;
+        for (const TForm Form : AllForms) {
             const std::string Problem = FormProblem(Verb, ModelVerb, S, Form, Ini);
             if (!Problem.empty() && Reported++ < 5)
                 P.Add("verbs.txt", Line, Quoted(Verb.Infinitive) + ", " + SlotName(S, Form) + ": " + Problem);

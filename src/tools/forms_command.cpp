@@ -4,16 +4,16 @@
 #include <iostream>
 
 #include "qlr_conj_render.h"
+#include "qlr_grammar.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
-#include "qlr_slots.h"
 #include "usage_error.h"
 
 namespace {
 
 struct TFormsOptions {
-    std::string Form = "affirmative";
-    std::string Gender = "masculine";
+    TForm Form = TForm::Affirmative;
+    TGender Gender = TGender::Masculine;
     TConjOptions Conj;
 };
 
@@ -21,9 +21,9 @@ struct TFormsOptions {
 bool ParseOption(const std::string& A, TFormsOptions& O)
 {
     if (A == "--negative")
-        O.Form = "negative";
+        O.Form = TForm::Negative;
     else if (A == "--feminine")
-        O.Gender = "feminine";
+        O.Gender = TGender::Feminine;
     else if (A == "--imp-pron")
         O.Conj.UseImpPron = true;
     else if (A == "--no-sep")
@@ -46,10 +46,10 @@ void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelF
         char ColourText[16];
         std::snprintf(ColourText, sizeof ColourText, "0x%08X", C.Colour);
         const std::string Class = Verb.ClassLetter ? std::string(1, Verb.ClassLetter) : std::string();
-        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood
-                  << '\t' << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t'
-                  << O.Gender << '\t' << C.Composed << '\t' << StripMarkup(C.Composed) << '\t' << C.Text
-                  << '\t' << ColourText << '\n';
+        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << Word(S.Mood)
+                  << '\t' << Word(S.Tense) << '\t' << Word(S.Number) << '\t' << Word(S.Person) << '\t'
+                  << Word(O.Form) << '\t' << Word(O.Gender) << '\t' << C.Composed << '\t'
+                  << StripMarkup(C.Composed) << '\t' << C.Text << '\t' << ColourText << '\n';
     }
 }
 

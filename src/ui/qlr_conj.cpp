@@ -30,15 +30,15 @@ void SetBold(QPushButton* Button, bool Bold)
     Button->setChecked(Bold);
 }
 
-std::string TableTitle(const std::string& Infinitive, const std::string& FormWord,
-                       const std::string& GenderWord)
+std::string TableTitle(const std::string& Infinitive, TForm Form, TGender Gender)
 {
     std::string Title = "Conjugation of the verb \"" + Infinitive + "\"";
-    if (FormWord != "affirmative") {
-        Title += " (" + FormWord + " form";
-        if (GenderWord == "masculine") Title += ")";
+    if (Form != TForm::Affirmative) {
+        Title += " (" + std::string(Word(Form)) + " form";
+        if (Gender == TGender::Masculine) Title += ")";
     }
-    if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
+    if (Gender == TGender::Feminine)
+        Title += (Form == TForm::Affirmative ? " (" : "; ") + std::string(Word(Gender)) + ")";
     return Title + ".";
 }
 
@@ -57,17 +57,19 @@ TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
     setPalette(P);
     setAutoFillBackground(true);
 
-    TenseCells = {
-        ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,    ui->edIndPres21,    ui->edIndPres22,
-        ui->edIndPres23,    ui->edIndImpf11,    ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,
-        ui->edIndImpf22,    ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
-        ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,     ui->edIndFut12,
-        ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,     ui->edIndFut23,     ui->edIndCond11,
-        ui->edIndCond12,    ui->edIndCond13,    ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,
-        ui->edSubjPres11,   ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
-        ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,   ui->edSubjImpf21,
-        ui->edSubjImpf22,   ui->edSubjImpf23,   ui->edImperative11, ui->edImperative12, ui->edImperative13,
-        ui->edImperative21, ui->edImperative22, ui->edImperative23};
+    SlotCells = {ui->edInfinitive,   ui->edGerund,       ui->edParticiple,   nullptr,
+                 ui->edImperative12, ui->edImperative13, ui->edImperative21, ui->edImperative22,
+                 ui->edImperative23, ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,
+                 ui->edIndPres21,    ui->edIndPres22,    ui->edIndPres23,    ui->edIndImpf11,
+                 ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,    ui->edIndImpf22,
+                 ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
+                 ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,
+                 ui->edIndFut12,     ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,
+                 ui->edIndFut23,     ui->edIndCond11,    ui->edIndCond12,    ui->edIndCond13,
+                 ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,    ui->edSubjPres11,
+                 ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
+                 ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,
+                 ui->edSubjImpf21,   ui->edSubjImpf22,   ui->edSubjImpf23};
 
     ConnectGuarded(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
     ConnectGuarded(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
@@ -87,8 +89,8 @@ void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOpti
 {
     FVerb = Verb;
     FModelVerb = ModelVerb;
-    FFormWord = "affirmative";
-    FGenderWord = "masculine";
+    FForm = TForm::Affirmative;
+    FGender = TGender::Masculine;
     SetBold(ui->btAffirmative, true);
     SetBold(ui->btNegative, false);
     SetBold(ui->btMasculine, true);
@@ -97,13 +99,11 @@ void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOpti
     FLastFillError.clear();
 }
 
-void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                           const std::string& GenderWord, const TConjOptions& Options,
-                           const TIniFile& ModelFile)
+void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
+                           const TConjOptions& Options, const TIniFile& ModelFile)
 {
-    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, FormWord, GenderWord)));
-    const std::vector<TConjCell> Cells =
-        ComposeConjTable(Verb, ModelVerb, FormWord, GenderWord, Options, ModelFile);
+    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, Form, Gender)));
+    const std::vector<TConjCell> Cells = ComposeConjTable(Verb, ModelVerb, Form, Gender, Options, ModelFile);
     for (const TConjCell& C : Cells) {
         QLineEdit* Cell = CellOf(C.Slot);
         if (!Cell) continue; // no imperative of the 1st person singular
@@ -117,21 +117,6 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
         SetColourPair(Cell, QPalette::Text, C.Colour, QPalette::Base, clWhite);
         CellColours.insert(Cell, C.Colour);
     }
-    ui->edImperative11->clear();
-    ui->edImperative11->setEnabled(false);
-}
-
-QLineEdit* TfConj::CellOf(const TSlot& Slot) const
-{
-    if (Slot.Mood == "infinitive") return ui->edInfinitive;
-    if (Slot.Mood == "participle") return Slot.Tense == "gerund" ? ui->edGerund : ui->edParticiple;
-    const int k = (NumberIndex(Slot.Number) - 1) * 3 + PersonIndex(Slot.Person); // 1 ... 6
-    if (Slot.Mood == "imperative") return k == 1 ? nullptr : TenseCells[42 + k - 1];
-    const std::size_t m = Slot.Mood == "indicative" ? 3 : 4;
-    int t = 0;
-    while (t < TenseCounts[m] && Tenses[m][t] != Slot.Tense)
-        ++t;
-    return TenseCells[(m == 3 ? 0 : 30) + 6 * t + k - 1];
 }
 
 void TfConj::Refill()
@@ -148,14 +133,14 @@ void TfConj::Refill()
     }
     if (Problem.empty()) {
         FLastFillError.clear();
-        FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFiles.ModelFile());
+        FillConjTable(FVerb, FModelVerb, FForm, FGender, FOptions, ModelFiles.ModelFile());
         return;
     }
     // The model's file went missing or unreadable after the request. Show the
     // table without forms (bare pronouns would teach nothing), and report it
     // once: every closing of the error box activates the table again, which
     // would report it again, for ever.
-    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Infinitive, FFormWord, FGenderWord)));
+    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Infinitive, FForm, FGender)));
     for (QLineEdit* Cell : findChildren<QLineEdit*>())
         Cell->clear();
     const bool Repeated = Problem == FLastFillError;
@@ -197,40 +182,40 @@ void TfConj::FormActivate()
     Refill();
 }
 
-void TfConj::SetFormWord(const std::string& Word)
+void TfConj::SetForm(TForm Form)
 {
-    SetBold(ui->btAffirmative, Word == "affirmative");
-    SetBold(ui->btNegative, Word == "negative");
-    FFormWord = Word;
+    SetBold(ui->btAffirmative, Form == TForm::Affirmative);
+    SetBold(ui->btNegative, Form == TForm::Negative);
+    FForm = Form;
     Refill();
 }
 
-void TfConj::SetGenderWord(const std::string& Word)
+void TfConj::SetGender(TGender Gender)
 {
-    SetBold(ui->btMasculine, Word == "masculine");
-    SetBold(ui->btFeminine, Word == "feminine");
-    FGenderWord = Word;
+    SetBold(ui->btMasculine, Gender == TGender::Masculine);
+    SetBold(ui->btFeminine, Gender == TGender::Feminine);
+    FGender = Gender;
     Refill();
 }
 
 void TfConj::btAffirmativeClick()
 {
-    SetFormWord("affirmative");
+    SetForm(TForm::Affirmative);
 }
 
 void TfConj::btNegativeClick()
 {
-    SetFormWord("negative");
+    SetForm(TForm::Negative);
 }
 
 void TfConj::btMasculineClick()
 {
-    SetGenderWord("masculine");
+    SetGender(TGender::Masculine);
 }
 
 void TfConj::btFeminineClick()
 {
-    SetGenderWord("feminine");
+    SetGender(TGender::Feminine);
 }
 
 void TfConj::btCloseClick()

@@ -31,16 +31,16 @@ public:
     // the options of the moment. Does not show the window.
     void SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options);
 
-    // Writes the title and every cell for one verb, form word and gender word,
-    // reading the forms from ModelFile, which must be ModelVerb's.
-    void FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                       const std::string& GenderWord, const TConjOptions& Options, const TIniFile& ModelFile);
+    // Writes the title and every cell for one verb, form and gender, reading
+    // the forms from ModelFile, which must be ModelVerb's.
+    void FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
+                       const TConjOptions& Options, const TIniFile& ModelFile);
 
     // The window's state, as the last request and the buttons left it.
     const TVerb& CurrentVerb() const { return FVerb; }
     const TVerb& CurrentModelVerb() const { return FModelVerb; }
-    const std::string& CurrentFormWord() const { return FFormWord; }
-    const std::string& CurrentGenderWord() const { return FGenderWord; }
+    TForm CurrentForm() const { return FForm; }
+    TGender CurrentGender() const { return FGender; }
     const TConjOptions& CurrentOptions() const { return FOptions; }
 
 protected:
@@ -58,21 +58,21 @@ private:
     // Lets the cells copy their frames instead of drawing each anew.
     void UseCellStyle();
     // The cell that shows a slot; none for the imperative's 1st person singular.
-    QLineEdit* CellOf(const TSlot& Slot) const;
+    QLineEdit* CellOf(const TSlot& Slot) const { return SlotCells[FillIndex(Slot)]; }
     void FormActivate();
     // Reopens the model's form file (free when it is still the open one: an
     // exercise question may have replaced it) and fills from the window's state.
     void Refill();
-    void SetFormWord(const std::string& Word);
-    void SetGenderWord(const std::string& Word);
+    void SetForm(TForm Form);
+    void SetGender(TGender Gender);
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& ModelFiles;
-    std::array<QLineEdit*, 48> TenseCells{}; // entry i is the grammar's cell i + 1
+    std::array<QLineEdit*, 51> SlotCells{}; // in fill order
     TVerb FVerb;
     TVerb FModelVerb;
-    std::string FFormWord = "affirmative";
-    std::string FGenderWord = "masculine";
+    TForm FForm = TForm::Affirmative;
+    TGender FGender = TGender::Masculine;
     TConjOptions FOptions;
     std::string FLastFillError;                  // the last fill's read error, reported once
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core_fixtures.h"
+#include "grammar_words.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
 #include "qlr_verbs.h"
@@ -535,11 +536,11 @@ TEST(AbbreviateSlot, ShortensPersonNumberAndGender)
         // One "-" is enough to leave number and person out.
         {"-", "1st person", "feminine", "fem"},
         {"singular", "-", "masculine", ""},
-        // Only "feminine" is named; any other gender word is left out.
-        {"singular", "1st person", "Feminine", "1st pers sg"},
     };
     for (const TCase& C : Cases)
-        EXPECT_EQ(AbbreviateSlot(C.Number, C.Person, C.Gender), C.Expected)
+        EXPECT_EQ(AbbreviateSlot(grammarwords::Number(C.Number), grammarwords::Person(C.Person),
+                                 grammarwords::Gender(C.Gender)),
+                  C.Expected)
             << C.Number << " / " << C.Person << " / " << C.Gender;
 }
 

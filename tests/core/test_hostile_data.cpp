@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "qlr_conj_render.h"
+#include "qlr_grammar.h"
 #include "qlr_main_data.h"
-#include "qlr_slots.h"
 #include "utf8.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +88,9 @@ protected:
         for (int I = 0; I < NumVerbs; ++I) {
             const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verbs[I]);
             Cache.OpenModelFile(Model);
-            for (const TSlot& S : AllSlots()) {
-                std::string Form = ComposeForm(Verbs[I], Model, S.Mood, S.Tense, "negative", S.Number,
-                                               S.Person, "feminine", true, Cache.ModelFile());
+            for (const TSlot& S : SlotsInFillOrder()) {
+                std::string Form = ComposeForm(Verbs[I], Model, S, TForm::Negative, TGender::Feminine, true,
+                                               Cache.ModelFile());
                 const TColor Colour = IrregularityColour(Verbs[I], Form, true, false, true);
                 ApplySeparation(Form, true, false);
                 EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
@@ -207,8 +207,9 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
     const TVerb Vender = Verbs[0];
     auto Present1 = [&] {
         Cache.OpenModelFile(Vender);
-        return ComposeForm(Comer, Vender, "indicative", "present", "affirmative", "singular", "1st person",
-                           "masculine", false, Cache.ModelFile());
+        return ComposeForm(Comer, Vender,
+                           {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+                           TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile());
     };
     struct TCase {
         const char* Name;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../core/grammar_words.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
 
@@ -31,8 +32,9 @@ protected:
         EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
         const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
         Cache.OpenModelFile(Model);
-        return StripMarkup(ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false,
-                                       Cache.ModelFile()));
+        namespace gw = grammarwords;
+        return StripMarkup(ComposeForm(Verb, Model, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
+                                       TGender::Masculine, false, Cache.ModelFile()));
     }
 
     TVerbs Verbs;

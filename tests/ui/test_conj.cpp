@@ -426,8 +426,8 @@ TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
     Deactivate();
 
     Request(Tener, Tener);
-    EXPECT_EQ(Window.CurrentFormWord(), "affirmative");
-    EXPECT_EQ(Window.CurrentGenderWord(), "masculine");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Affirmative);
+    EXPECT_EQ(Window.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Bold("btAffirmative"));
     EXPECT_FALSE(Bold("btNegative"));
     EXPECT_TRUE(Bold("btMasculine"));
@@ -446,11 +446,11 @@ TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
     Click("btNegative");
     EXPECT_FALSE(Bold("btAffirmative"));
     EXPECT_TRUE(Bold("btNegative"));
-    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Click("btFeminine");
     EXPECT_FALSE(Bold("btMasculine"));
     EXPECT_TRUE(Bold("btFeminine"));
-    EXPECT_EQ(Window.CurrentGenderWord(), "feminine");
+    EXPECT_EQ(Window.CurrentGender(), TGender::Feminine);
 
     Cell("edIndPres11")->setText("stale");
     Click("btFeminine");
@@ -508,7 +508,7 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     EXPECT_FALSE(Window.isVisible());
     EXPECT_EQ(fConj, &Window);
     EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
-    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Activate();
     EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
     EXPECT_TRUE(Prompts->Messages.empty());

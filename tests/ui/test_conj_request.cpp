@@ -83,7 +83,7 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
         EXPECT_TRUE(Conj.isVisible());
         EXPECT_EQ(Conj.CurrentVerb().Infinitive, "comer");
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, "vender");
-        EXPECT_EQ(Conj.CurrentFormWord(), "negative");
+        EXPECT_EQ(Conj.CurrentForm(), TForm::Negative);
         EXPECT_EQ(Windows.ModelFiles.ModelFileName(), "./verbs/vender.ini");
     }
     ActivateAndWait(W);
@@ -127,8 +127,8 @@ TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
         EXPECT_EQ(S().CurVerb.Infinitive, Row.Typed);
         EXPECT_EQ(S().ModelVerb.Infinitive, Row.Model);
         EXPECT_EQ(Windows.ModelFiles.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
-        EXPECT_EQ(Conj.CurrentFormWord(), "affirmative");
-        EXPECT_EQ(Conj.CurrentGenderWord(), "masculine");
+        EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
+        EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
         EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{false, true, true, true, false}));
     }
     Conj.hide();
@@ -140,10 +140,10 @@ TEST_F(ConjRequest, RequestStartsAffirmativeAndMasculineWhateverTheTableShowed)
     ActivateAndWait(Conj);
     Button(Conj, "btNegative")->click();
     Button(Conj, "btFeminine")->click();
-    ASSERT_EQ(Conj.CurrentFormWord(), "negative");
+    ASSERT_EQ(Conj.CurrentForm(), TForm::Negative);
     RequestTable("tener");
-    EXPECT_EQ(Conj.CurrentFormWord(), "affirmative");
-    EXPECT_EQ(Conj.CurrentGenderWord(), "masculine");
+    EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
+    EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Button(Conj, "btAffirmative")->font().bold());
     EXPECT_FALSE(Button(Conj, "btNegative")->font().bold());
     EXPECT_TRUE(Button(Conj, "btMasculine")->font().bold());
