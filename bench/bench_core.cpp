@@ -41,8 +41,8 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const TVerb Verb = FindVerb(Infinitive, D.Verbs, D.NumVerbs);
-    const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
+    const TResolvedVerb Verb = ResolveVerb(FindVerb(Infinitive, D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    const TVerb& Model = Verb.ModelVerb;
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
     const TIniFile& ModelFile = Cache.ModelFile();
@@ -50,10 +50,10 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
     for (auto _ : State) {
         for (const TSlot& S : Slots) {
             if (Bare)
-                benchmark::DoNotOptimize(DeriveForm(Verb, Model, S, TForm::Negative, ModelFile));
+                benchmark::DoNotOptimize(DeriveForm(Verb, S, TForm::Negative, ModelFile));
             else
                 benchmark::DoNotOptimize(
-                    ComposeForm(Verb, Model, S, TForm::Negative, TGender::Feminine, true, ModelFile));
+                    ComposeForm(Verb, S, TForm::Negative, TGender::Feminine, true, ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
@@ -115,12 +115,11 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
     for (auto _ : State) {
         Cache.Clear();
         for (int I = 0; I < D.NumVerbs; ++I) {
-            const TVerb& Verb = D.Verbs[I];
-            const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
-            Cache.OpenModelFile(Model);
+            const TResolvedVerb Verb = ResolveVerb(D.Verbs[I], D.Verbs, D.NumVerbs);
+            Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : Slots)
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S, TForm::Affirmative, TGender::Masculine,
-                                                     false, Cache.ModelFile()));
+                benchmark::DoNotOptimize(
+                    ComposeForm(Verb, S, TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile()));
         }
     }
     State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));

@@ -19,11 +19,6 @@
 
 namespace {
 
-bool EndsInEr(const std::string& S)
-{
-    return S.size() >= 2 && S.compare(S.size() - 2, 2, "er") == 0;
-}
-
 void CheckCell(const std::string& Composed, bool ConjSep, bool ConjSep2)
 {
     std::string Cell = Composed;
@@ -36,7 +31,7 @@ void CheckCell(const std::string& Composed, bool ConjSep, bool ConjSep2)
     if (!ConjSep) FUZZ_REQUIRE(Cell.find('-') == std::string::npos);
 }
 
-void CheckColours(const TVerb& Verb, const std::string& Composed)
+void CheckColours(const TResolvedVerb& Verb, const std::string& Composed)
 {
     for (int Options = 0; Options < 8; ++Options) {
         const bool Irreg = Options & 1, Same = Options & 2, Sep2 = Options & 4;
@@ -64,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     constexpr int MaxConjugated = 6;
     int Conjugated = 0;
     for (int I = 0; I < NumVerbs && Conjugated < MaxConjugated; ++I) {
-        const TVerb& Verb = Verbs[I];
-        if (!EndsInEr(Verb.Infinitive)) {
-            FUZZ_REQUIRE(ComposeForm(Verb, Verb,
+        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+        if (!EndsInEr(Verb.Verb.Infinitive)) {
+            FUZZ_REQUIRE(ComposeForm(Verb,
                                      {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
                                      TForm::Affirmative, TGender::Masculine, false, ModelFile)
                              .empty());
@@ -76,7 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         // the gender and the imperative pronoun option change nothing where no
         // pronoun is written; the others skip those repeats.
         const bool Everything = Conjugated++ == 0;
-        const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
         for (const TSlot& S : SlotsInFillOrder()) {
             const bool ImperativeSlot = S.Mood == TMood::Imperative;
             const bool PronounMood = S.Mood == TMood::Indicative || S.Mood == TMood::Subjunctive;
@@ -90,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 if (UseImpPron && !ImperativeSlot) Same &= ~4;
                 if (Feminine && !Pronoun) Same &= ~2;
                 if (Same != Choice && !Everything) continue;
-                Composed[Choice] = ComposeForm(Verb, ModelVerb, S, Form, AllGenders[Feminine ? 1 : 0],
-                                               UseImpPron, ModelFile);
+                Composed[Choice] =
+                    ComposeForm(Verb, S, Form, AllGenders[Feminine ? 1 : 0], UseImpPron, ModelFile);
                 if (Same != Choice) {
                     FUZZ_REQUIRE(Composed[Choice] == Composed[Same]);
                     continue;

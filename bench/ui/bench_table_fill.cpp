@@ -21,7 +21,9 @@ namespace {
 const TVerb Tener{"tener", "", 'I'};
 const TVerb Comer{"comer", "", 'R'};
 const TVerb Vender{"vender", "", 'T'};
-const TVerb* const Verbs[2][2] = {{&Tener, &Tener}, {&Comer, &Vender}}; // verb, model
+// Each verb with its model, as ResolveVerb gives them.
+const TResolvedVerb Verbs[2] = {{Tener, FindClassLetter('I'), FindModelFamily("tener"), Tener},
+                                {Comer, FindClassLetter('R'), FindModelFamily("vender"), Vender}};
 
 struct TCellLook {
     QLineEdit* Cell;
@@ -36,7 +38,7 @@ struct TShownTable {
     {
         std::filesystem::current_path(QUELLAR_DATA_DIR);
         ModelFiles.OpenModelFile(Tener);
-        Window.SetTable(Tener, Tener, Options);
+        Window.SetTable(Verbs[0], Options);
         Window.show();
         QApplication::processEvents();
     }
@@ -44,11 +46,9 @@ struct TShownTable {
     // (--toggle-collect='*TShownTable::Fill*').
     [[gnu::noinline]] void Fill(int I)
     {
-        const TVerb& Verb = *Verbs[I & 1][0];
-        const TVerb& Model = *Verbs[I & 1][1];
-        ModelFiles.OpenModelFile(Model);
-        Window.FillConjTable(Verb, Model, TForm::Affirmative, TGender::Masculine, Options,
-                             ModelFiles.ModelFile());
+        const TResolvedVerb& Verb = Verbs[I & 1];
+        ModelFiles.OpenModelFile(Verb.ModelVerb);
+        Window.FillConjTable(Verb, TForm::Affirmative, TGender::Masculine, Options, ModelFiles.ModelFile());
         QCoreApplication::processEvents();
     }
     TConjOptions Options;

@@ -30,13 +30,12 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 
-TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
-                          bool ConjSep2)
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
+                          bool ConjColorSame, bool ConjSep2)
 {
     TColor Colour = clDefault;
     if (Form != "n/a" && ConjColorIrreg) {
-        const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-        const TColourMarks Marks = Class ? Class->Marks : TColourMarks::None;
+        const TColourMarks Marks = Verb.Class ? Verb.Class->Marks : TColourMarks::None;
         if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;
         } else if (Marks == TColourMarks::Irregular) {
@@ -54,15 +53,14 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
     return Colour;
 }
 
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
+std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile)
 {
     const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     std::vector<TConjCell> Cells;
     Cells.reserve(Slots.size());
     for (const TSlot& S : Slots) {
-        TConjCell Cell{
-            S, ComposeForm(Verb, ModelVerb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
+        TConjCell Cell{S, ComposeForm(Verb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
         Cell.Text = Cell.Composed;
         ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
         Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,

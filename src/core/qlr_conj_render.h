@@ -22,9 +22,9 @@ constexpr TColor clBlue = 0xFF0000;
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 
 // The cell's text colour from the marks of the unchanged composed form and the
-// verb's class letter.
-TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
-                          bool ConjSep2);
+// verb's class.
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
+                          bool ConjColorSame, bool ConjSep2);
 
 // The display options a table request copies from the main window's menu.
 struct TConjOptions {
@@ -46,5 +46,5 @@ struct TConjCell {
 
 // Every slot of Verb (51, in fill order) as the table shows it for one form
 // and gender; shared by the table window and the data tool.
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
+std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile);

@@ -80,11 +80,19 @@ TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
     return NotFound;
 }
 
+TResolvedVerb ResolveVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs)
+{
+    TResolvedVerb Resolved{Verb, FindClassLetter(Verb.ClassLetter), nullptr, NoVerb};
+    const std::string Model = Resolved.Class ? ModelNameOf(*Resolved.Class, Verb.Infinitive) : "";
+    if (Model.empty()) return Resolved;
+    Resolved.Family = FindModelFamily(Model);
+    Resolved.ModelVerb = FindVerb(Model, Verbs, NumVerbs);
+    return Resolved;
+}
+
 TVerb GetModelVerb(const TVerbs& Verbs, int NumVerbs, const TVerb& Verb)
 {
-    const std::string Model = ModelNameOf(Verb);
-    if (Model.empty()) return NoVerb;
-    return FindVerb(Model, Verbs, NumVerbs);
+    return ResolveVerb(Verb, Verbs, NumVerbs).ModelVerb;
 }
 
 std::string ModelFileNameOf(const TVerb& ModelVerb)

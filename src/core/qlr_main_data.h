@@ -27,8 +27,12 @@ void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs);
 // of NoVerb carrying Infinitive.
 TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs);
 
-// The model verb of Verb by its class letter (and its ending or stem vowel for
-// the classes "i" and "s"); a copy of NoVerb when no model fits.
+// Verb with its class, its model's family and its model verb: the model by
+// the class letter (and the ending or stem vowel for the classes "i" and
+// "s"), looked up in the list; a copy of NoVerb when no model fits.
+TResolvedVerb ResolveVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs);
+
+// The model verb of ResolveVerb.
 TVerb GetModelVerb(const TVerbs& Verbs, int NumVerbs, const TVerb& Verb);
 
 // The file name of a model verb: "./verbs/<infinitive>.ini".

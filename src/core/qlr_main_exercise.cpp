@@ -96,22 +96,27 @@ std::string BuildVerbSelector(bool Regular, bool Irregular, bool SemiIrregular)
     return Selector;
 }
 
-bool VerbAdmitted(const std::string& VerbSelector, char ClassLetter)
+bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class)
 {
-    if (VerbSelector == "er_all") return true;
-    const TClassLetter* Class = FindClassLetter(ClassLetter);
+    if (Selection.Regular && Selection.Irregular && Selection.SemiIrregular) return true;
     if (!Class) return false;
-    const std::string Word = SelectorWord(Class->Group);
-    if (Word.empty()) return false;
-    // The regular word only counts at the start, as the selector is built.
-    if (Class->Group == TVerbGroup::Regular) return VerbSelector.compare(0, Word.size(), Word) == 0;
-    return VerbSelector.find(Word) != std::string::npos;
+    switch (Class->Group) {
+    case TVerbGroup::Regular:
+        return Selection.Regular;
+    case TVerbGroup::Irregular:
+        return Selection.Irregular;
+    case TVerbGroup::SemiIrregular:
+        return Selection.SemiIrregular;
+    case TVerbGroup::RegularModel:
+        break;
+    }
+    return false;
 }
 
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector)
+bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection)
 {
     for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I)
-        if (VerbAdmitted(VerbSelector, Verbs[I].ClassLetter)) return true;
+        if (VerbAdmitted(Selection, FindClassLetter(Verbs[I].ClassLetter))) return true;
     return false;
 }
 
@@ -142,7 +147,7 @@ std::string StripMarkup(const std::string& Form)
     return Answer;
 }
 
-TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExerciseSelection& Selection,
+TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Selection,
                        const TQuestionOptions& Options, const TIniFile& ModelFile, TRandom& Random)
 {
     if (!AnyMood(Selection) || !(Selection.SelMasc || Selection.SelFem))
@@ -157,34 +162,30 @@ TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExercis
 
     TQuestion Q;
     Q.Verb = Verb;
-    Q.ModelVerb = ModelVerb;
-    Q.QuestionText = QuestionTextOf(Verb, Slot, Form, Gender, Options.Display);
+    Q.QuestionText = QuestionTextOf(Verb.Verb, Slot, Form, Gender, Options.Display);
     // A form missing from the model's file (or the whole file missing) is no
     // form: asking for it would teach a bare pronoun or prefix ("él de").
-    if (ModelForm(Slot, Form, ModelFile).empty()) {
+    if (StoredForm(Slot, Form, ModelFile).empty()) {
         Q.ExpectedAnswer = "n/a";
         return Q;
     }
-    Q.ExpectedAnswer =
-        StripMarkup(ComposeForm(Verb, ModelVerb, Slot, Form, Gender, Options.UseImpPron, ModelFile));
+    Q.ExpectedAnswer = StripMarkup(ComposeForm(Verb, Slot, Form, Gender, Options.UseImpPron, ModelFile));
     return Q;
 }
 
 TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random)
 {
-    const std::string VerbSelector = Selection.VerbSelector();
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, VerbSelector))
+    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection))
         throw std::logic_error("No listed verb belongs to the selected verb classes.");
     const int Count = std::min(NumVerbs, static_cast<int>(Verbs.size()));
     int Position;
     do {
         Position = 1 + Random.RandomInt(Count);
-    } while (!VerbAdmitted(VerbSelector, Verbs[Position - 1].ClassLetter));
-    const TVerb& CurVerb = Verbs[Position - 1];
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, CurVerb);
-    const TModelFileState State = Cache.OpenModelFile(ModelVerb);
-    TQuestion Q = MakeQuestion(CurVerb, ModelVerb, Selection, Options, Cache.ModelFile(), Random);
+    } while (!VerbAdmitted(Selection, FindClassLetter(Verbs[Position - 1].ClassLetter)));
+    const TResolvedVerb CurVerb = ResolveVerb(Verbs[Position - 1], Verbs, NumVerbs);
+    const TModelFileState State = Cache.OpenModelFile(CurVerb.ModelVerb);
+    TQuestion Q = MakeQuestion(CurVerb, Selection, Options, Cache.ModelFile(), Random);
     Q.ModelFileState = State;
     return Q;
 }

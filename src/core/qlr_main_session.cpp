@@ -14,7 +14,7 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
                                                 const TExerciseSelection& Selection,
                                                 const TQuestionOptions& Options, TModelFileCache& Cache)
 {
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection.VerbSelector())) return TQuestionOutcome::NoAdmittedVerb;
+    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection)) return TQuestionOutcome::NoAdmittedVerb;
     if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
     ++FQuestionNo;
     FState = TSessionState::Ready;

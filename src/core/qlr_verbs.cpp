@@ -12,18 +12,13 @@ const std::array<std::array<const char*, 3>, 2> PronounsMasc{
 const std::array<std::array<const char*, 3>, 2> PronounsFem{
     {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
 
-bool EndsInEr(const std::string& Infinitive)
-{
-    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
-}
-
 // The stem of Verb in place of its model's: stressed slots of a family with a
 // stem vowel change it in both stems (perd → pierd, mov → muev).
-void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool ChangesVowel)
+void ReplaceStem(std::string& F, const TResolvedVerb& Verb, bool ChangesVowel)
 {
-    std::string ModelStem = StemOf(ModelVerb.Infinitive);
-    std::string VerbStem = StemOf(Verb.Infinitive);
-    const TModelFamily* Family = ChangesVowel ? FindModelFamily(ModelVerb.Infinitive) : nullptr;
+    std::string ModelStem = StemOf(Verb.ModelVerb.Infinitive);
+    std::string VerbStem = StemOf(Verb.Verb.Infinitive);
+    const TModelFamily* Family = ChangesVowel ? Verb.Family : nullptr;
     if (Family && *Family->StemVowel) {
         ModelStem = ChangeStemVowel(ModelStem, Family->StemVowel, Family->Diphthong);
         VerbStem = ChangeStemVowel(VerbStem, Family->StemVowel, Family->Diphthong);
@@ -34,28 +29,33 @@ void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool
 // The forms of a family that replaces its stored start per named verb
 // (hacer's family), or else the verb's prefix in front of the model's
 // form; a prefixed tú imperative takes the family's written accent.
-void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool TuImperative)
+void AddPrefix(std::string& F, const TResolvedVerb& Verb, bool TuImperative)
 {
-    const TModelFamily* Family = FamilyOfVerb(Verb);
+    const TModelFamily* Family = Verb.Family;
+    const std::string& Infinitive = Verb.Verb.Infinitive;
     if (Family && *Family->StoredStart) {
         for (int I = 0; I < Family->NamedStartCount; ++I)
-            if (Verb.Infinitive == Family->NamedStarts[I].Infinitive) {
+            if (Infinitive == Family->NamedStarts[I].Infinitive) {
                 utf8::ReplaceFirst(F, Family->StoredStart, Family->NamedStarts[I].Start);
                 break;
             }
         return;
     }
-    const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
+    const int PrefixLength = utf8::Length(Infinitive) - utf8::Length(Verb.ModelVerb.Infinitive);
     if (PrefixLength <= 0) return;
-    const TModelFamily* Model = FindModelFamily(ModelVerb.Infinitive);
-    if (TuImperative && Model && *Model->AccentFrom)
-        utf8::ReplaceFirst(F, Model->AccentFrom, Model->AccentTo);
-    F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
+    if (TuImperative && Family && *Family->AccentFrom)
+        utf8::ReplaceFirst(F, Family->AccentFrom, Family->AccentTo);
+    F = utf8::Copy(Infinitive, 1, PrefixLength) + F;
 }
 
 } // namespace
 
-std::string ModelForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
+bool EndsInEr(const std::string& Infinitive)
+{
+    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
+}
+
+std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
     std::string F = ModelFile.ReadString(SlotSection(Slot), SlotKey(Slot), "");
     if (Slot.Mood == TMood::Imperative) {
@@ -66,18 +66,24 @@ std::string ModelForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
     return F;
 }
 
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
-                       const TIniFile& ModelFile)
+std::string UnderivedForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    std::string F = ModelForm(Slot, Form, ModelFile);
+    std::string F = StoredForm(Slot, Form, ModelFile);
+    if (F != "n/a" && Form == TForm::Negative) F = "no " + F;
+    return F;
+}
+
+std::string DeriveForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
+{
+    std::string F = StoredForm(Slot, Form, ModelFile);
     if (F == "n/a") return F;
 
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (EndsInEr(Verb.Infinitive) && Class) {
+    const TClassLetter* Class = Verb.Class;
+    if (EndsInEr(Verb.Verb.Infinitive) && Class) {
         if (Class->Derivation == TDerivation::StemReplace)
-            ReplaceStem(F, Verb, ModelVerb, Class->Rule == TModelRule::ByFamily && IsStressedSlot(Slot));
+            ReplaceStem(F, Verb, Class->Rule == TModelRule::ByFamily && IsStressedSlot(Slot));
         else if (Class->Derivation == TDerivation::Prefix)
-            AddPrefix(F, Verb, ModelVerb,
+            AddPrefix(F, Verb,
                       Slot.Mood == TMood::Imperative && Form == TForm::Affirmative &&
                           Slot.Number == TNumber::Singular && Slot.Person == TPerson::Second);
     }
@@ -102,11 +108,11 @@ std::string SubjectPronoun(const TSlot& Slot, TGender Gender)
     return Pronoun;
 }
 
-std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
-                        TGender Gender, bool UseImpPron, const TIniFile& ModelFile)
+std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                        bool UseImpPron, const TIniFile& ModelFile)
 {
-    if (!EndsInEr(Verb.Infinitive)) return "";
-    std::string F = DeriveForm(Verb, ModelVerb, Slot, Form, ModelFile);
+    if (!EndsInEr(Verb.Verb.Infinitive)) return "";
+    std::string F = DeriveForm(Verb, Slot, Form, ModelFile);
     const bool TakesPronoun = Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive ||
                               (Slot.Mood == TMood::Imperative && UseImpPron);
     if (F != "n/a" && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;

@@ -6,6 +6,7 @@
 
 #include "ini_file.h"
 #include "qlr_grammar.h"
+#include "qlr_verbs_models.h"
 
 struct TVerb {
     std::string Infinitive;
@@ -16,16 +17,31 @@ using TVerbs = std::array<TVerb, 100>;
 
 extern const TVerb NoVerb; // empty texts, class letter '?'
 
+// A verb looked up once (see ResolveVerb): its class, the family of its model
+// and its model verb, which the draw, the derivation and the colours read.
+struct TResolvedVerb {
+    TVerb Verb;
+    const TClassLetter* Class = nullptr;  // null for a letter that names no class
+    const TModelFamily* Family = nullptr; // the family its model heads; null where it heads none
+    TVerb ModelVerb;                      // a copy of NoVerb when no model fits
+};
+
+// Whether the infinitive ends in "er" (its last two bytes): only such verbs conjugate.
+bool EndsInEr(const std::string& Infinitive);
+
 // The model's stored form for a slot, before any derivation: for the
-// imperative, the part of the form word (before the comma for the affirmative,
+// imperative, the variant of the form (before the comma for the affirmative,
 // after it for the negative). The empty text when the file lacks it.
-std::string ModelForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
+std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
+
+// The bare form of a verb that takes its model's forms as they stand: the
+// stored form, with "no " in front for the negative; "n/a" unchanged.
+std::string UnderivedForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
 
 // The bare form of Verb in one slot, still in markup, with "no " in front for
-// the negative form: one value of ModelFile with Verb's stem transferred in.
-// "n/a" passes unchanged.
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
-                       const TIniFile& ModelFile);
+// the negative form: one value of ModelFile (its model's) with Verb's stem
+// transferred in. "n/a" passes unchanged.
+std::string DeriveForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
 
 // The subject pronoun; in the imperative the third persons become usted/ustedes.
 // Empty for a slot without a person.
@@ -34,5 +50,5 @@ std::string SubjectPronoun(const TSlot& Slot, TGender Gender);
 // The complete form in markup: the pronoun and a blank in front of the bare
 // form for the indicative, the subjunctive, and the imperative when
 // UseImpPron is set. Empty for an infinitive that does not end in "er".
-std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& Slot, TForm Form,
-                        TGender Gender, bool UseImpPron, const TIniFile& ModelFile);
+std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                        bool UseImpPron, const TIniFile& ModelFile);

@@ -10,7 +10,7 @@ using enum TVerbGroup;
 using enum TModelRule;
 using enum TDerivation;
 
-const std::array<TClassLetter, 6> ClassLetters{{
+const std::array<TClassLetter, 6> ClassLetterTable{{
     {'R', Regular, Fixed, "vender", StemReplace, TColourMarks::None},
     {'T', RegularModel, Fixed, "vender", None, TColourMarks::None},
     {'I', Irregular, Self, "", None, TColourMarks::Irregular},
@@ -50,9 +50,14 @@ const TModelFamily* FamilyByStemVowel(const std::string& Inf, char MemberLetter)
 
 const TClassLetter* FindClassLetter(char Letter)
 {
-    for (const TClassLetter& C : ClassLetters)
+    for (const TClassLetter& C : ClassLetterTable)
         if (C.Letter == Letter) return &C;
     return nullptr;
+}
+
+std::span<const TClassLetter> ClassLetters()
+{
+    return ClassLetterTable;
 }
 
 const TModelFamily* FindModelFamily(std::string_view Model)
@@ -67,29 +72,25 @@ std::span<const TModelFamily> ModelFamilies()
     return Families;
 }
 
-const TModelFamily* FamilyOfVerb(const TVerb& Verb)
+const TModelFamily* FamilyOfVerb(const TClassLetter& Class, const std::string& Infinitive)
 {
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (!Class || Class->Rule != ByFamily) return nullptr;
+    if (Class.Rule != ByFamily) return nullptr;
     for (const TModelFamily& F : Families)
-        if (F.MemberLetter == Verb.ClassLetter && *F.Ending && utf8::EndsWith(Verb.Infinitive, F.Ending))
-            return &F;
-    return FamilyByStemVowel(Verb.Infinitive, Verb.ClassLetter);
+        if (F.MemberLetter == Class.Letter && *F.Ending && utf8::EndsWith(Infinitive, F.Ending)) return &F;
+    return FamilyByStemVowel(Infinitive, Class.Letter);
 }
 
-std::string ModelNameOf(const TVerb& Verb)
+std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive)
 {
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (!Class) return "";
-    switch (Class->Rule) {
+    switch (Class.Rule) {
     case Fixed:
-        return Class->FixedModel;
+        return Class.FixedModel;
     case Self:
-        return Verb.Infinitive;
+        return Infinitive;
     case ByFamily:
         break;
     }
-    const TModelFamily* Family = FamilyOfVerb(Verb);
+    const TModelFamily* Family = FamilyOfVerb(Class, Infinitive);
     return Family ? Family->Model : "";
 }
 

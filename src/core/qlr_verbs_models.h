@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "qlr_verbs.h"
-
 // What a class letter says about its verbs.
 enum class TVerbGroup { Regular, RegularModel, Irregular, SemiIrregular };
 enum class TModelRule { Fixed, Self, ByFamily };      // how the model verb is found
@@ -47,17 +45,20 @@ struct TModelFamily {
     const char* AccentTo;
 };
 
+// Null for a letter that names no class.
 const TClassLetter* FindClassLetter(char Letter);
 const TModelFamily* FindModelFamily(std::string_view Model);
+// Every class letter, in the order of the table above.
+std::span<const TClassLetter> ClassLetters();
 // Every family, in the order they are tried.
 std::span<const TModelFamily> ModelFamilies();
 
 // The family a verb of a family class belongs to by its ending or stem
 // vowel; null for other classes and when none fits.
-const TModelFamily* FamilyOfVerb(const TVerb& Verb);
+const TModelFamily* FamilyOfVerb(const TClassLetter& Class, const std::string& Infinitive);
 
-// The name of Verb's model verb; empty when no model fits.
-std::string ModelNameOf(const TVerb& Verb);
+// The name of the model verb of a verb of this class; empty when no model fits.
+std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive);
 
 // The selector word of a group ("er_regall" …); empty for the regular model's
 // own class, which only "er_all" admits.

@@ -47,9 +47,10 @@ int RunCheckCommand(const std::vector<std::string>& Args)
     for (const auto& [Model, Use] : Models)
         CheckModelFile(Model, Use, P);
     TModelFileCache Cache;
-    for (int I = 0; I < NumVerbs; ++I)
-        if (FindClassLetter(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
-            CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, Cache, P);
+    for (int I = 0; I < NumVerbs; ++I) {
+        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+        if (Verb.Class && EndsInEr(Verb.Verb.Infinitive)) CheckVerbForms(Verb, I + 1, Cache, P);
+    }
 
     if (P.Count() > 0) {
         std::cout << P.Count() << " problem(s) found\n";

@@ -65,5 +65,4 @@ int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, i
 void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P);
 
 // Every slot of a listed verb must give a form the learner can be asked.
-void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-                    TProblems& P);
+void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache, TProblems& P);

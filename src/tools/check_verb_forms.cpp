@@ -19,24 +19,23 @@ std::string SlotName(const TSlot& S, TForm Form)
 }
 
 // What is wrong with the form of Verb in one slot, or empty.
-std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& S, TForm Form,
-                        const TIniFile& Ini)
+std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, const TIniFile& Ini)
 {
-    const std::string Bare = DeriveForm(Verb, ModelVerb, S, Form, Ini);
+    const std::string Bare = DeriveForm(Verb, S, Form, Ini);
     const std::string Own =
         Form == TForm::Negative ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
     if (Own.empty()) return "no form";
     if (Bare == "n/a") return "the form is n/a";
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (Verb.Infinitive != ModelVerb.Infinitive && Class && Class->Derivation != TDerivation::None) {
+    const TClassLetter* Class = Verb.Class;
+    if (Verb.Verb.Infinitive != Verb.ModelVerb.Infinitive && Class &&
+        Class->Derivation != TDerivation::None) {
         // A derived verb whose form is still the model's own was not derived.
-        const TVerb AsModel{ModelVerb.Infinitive, "", 'S'};
-        if (DeriveForm(AsModel, ModelVerb, S, Form, Ini) == Bare)
+        if (UnderivedForm(S, Form, Ini) == Bare)
             return (Class->Derivation == TDerivation::Prefix ? "the form is the model's own: "
                                                              : "the model's stem was not replaced: ") +
                    Quoted(Bare);
     }
-    std::string Cell = ComposeForm(Verb, ModelVerb, S, Form, TGender::Masculine, true, Ini);
+    std::string Cell = ComposeForm(Verb, S, Form, TGender::Masculine, true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
     if (Answer.find_first_of("$#*+~,") != std::string::npos ||
@@ -48,12 +47,10 @@ std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& 
 
 } // namespace
 
-void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-                    TProblems& P)
+void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache, TProblems& P)
 {
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
     try {
-        Cache.OpenModelFile(ModelVerb);
+        Cache.OpenModelFile(Verb.ModelVerb);
     } catch (const std::exception&) {
         // The model file's own check has reported why it cannot be read; its
         // verbs then give no forms, as the reader is empty.
@@ -63,9 +60,10 @@ void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVer
     for (const TSlot& S : SlotsInFillOrder()) {
         if (IsUnusedSlot(S)) continue;
         for (const TForm Form : AllForms) {
-            const std::string Problem = FormProblem(Verb, ModelVerb, S, Form, Ini);
+            const std::string Problem = FormProblem(Verb, S, Form, Ini);
             if (!Problem.empty() && Reported++ < 5)
-                P.Add("verbs.txt", Line, Quoted(Verb.Infinitive) + ", " + SlotName(S, Form) + ": " + Problem);
+                P.Add("verbs.txt", Line,
+                      Quoted(Verb.Verb.Infinitive) + ", " + SlotName(S, Form) + ": " + Problem);
         }
     }
 }

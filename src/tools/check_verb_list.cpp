@@ -39,7 +39,7 @@ bool CheckColumns(const std::string& Raw, const TVerb& V, int Line, TProblems& P
 
 void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& FirstLine, TProblems& P)
 {
-    if (V.Infinitive.size() < 3 || V.Infinitive.compare(V.Infinitive.size() - 2, 2, "er") != 0)
+    if (V.Infinitive.size() < 3 || !EndsInEr(V.Infinitive))
         P.Add("verbs.txt", Line, Quoted(V.Infinitive) + " does not end in \"er\"");
     if (V.Infinitive.find(' ') != std::string::npos)
         P.Add("verbs.txt", Line,
@@ -54,7 +54,8 @@ void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& First
 // The model of V, noted in Models; false when no model fits.
 bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TModelUses& Models, TProblems& P)
 {
-    const TVerb Model = GetModelVerb(Verbs, NumVerbs, V);
+    const TResolvedVerb Resolved = ResolveVerb(V, Verbs, NumVerbs);
+    const TVerb& Model = Resolved.ModelVerb;
     if (Model.Infinitive.empty()) {
         P.Add("verbs.txt", Line,
               "no model verb fits " + Quoted(V.Infinitive) + " of class " +
@@ -65,7 +66,7 @@ bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TMod
         P.Add("verbs.txt", Line,
               "the model verb " + Quoted(Model.Infinitive) + " of " + Quoted(V.Infinitive) +
                   " is not listed");
-    if (FindClassLetter(V.ClassLetter)->Rule == TModelRule::Self) {
+    if (Resolved.Class->Rule == TModelRule::Self) {
         const auto Known = Models.find(V.Infinitive);
         Models[V.Infinitive] = {V.ClassLetter, Known == Models.end() ? Line : Known->second.Line};
     } else {

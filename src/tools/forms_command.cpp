@@ -39,9 +39,11 @@ bool ParseOption(const std::string& A, TFormsOptions& O)
     return true;
 }
 
-void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelFile, const TFormsOptions& O)
+void PrintRows(const TResolvedVerb& Resolved, const TIniFile& ModelFile, const TFormsOptions& O)
 {
-    for (const TConjCell& C : ComposeConjTable(Verb, ModelVerb, O.Form, O.Gender, O.Conj, ModelFile)) {
+    const TVerb& Verb = Resolved.Verb;
+    const TVerb& ModelVerb = Resolved.ModelVerb;
+    for (const TConjCell& C : ComposeConjTable(Resolved, O.Form, O.Gender, O.Conj, ModelFile)) {
         const TSlot& S = C.Slot;
         char ColourText[16];
         std::snprintf(ColourText, sizeof ColourText, "0x%08X", C.Colour);
@@ -58,16 +60,16 @@ void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelF
 bool PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
                const TFormsOptions& O)
 {
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
+    const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
     std::string Problem;
     try {
-        if (ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
-        const TModelFileState State = Cache.OpenModelFile(ModelVerb);
+        if (Resolved.ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
+        const TModelFileState State = Cache.OpenModelFile(Resolved.ModelVerb);
         if (Problem.empty()) Problem = ModelFileProblem(State, Cache.ModelFileName());
     } catch (const std::exception& E) {
         Problem = E.what();
     }
-    PrintRows(Verb, ModelVerb, Cache.ModelFile(), O);
+    PrintRows(Resolved, Cache.ModelFile(), O);
     if (Problem.empty()) return true;
     std::cout.flush();
     std::cerr << "quellar-data: no forms for \"" << Verb.Infinitive << "\": " << Problem << '\n';

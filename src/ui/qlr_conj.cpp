@@ -85,10 +85,9 @@ TfConj::~TfConj()
     if (fConj == this) fConj = nullptr;
 }
 
-void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options)
+void TfConj::SetTable(const TResolvedVerb& Verb, const TConjOptions& Options)
 {
     FVerb = Verb;
-    FModelVerb = ModelVerb;
     FForm = TForm::Affirmative;
     FGender = TGender::Masculine;
     SetBold(ui->btAffirmative, true);
@@ -99,11 +98,11 @@ void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOpti
     FLastFillError.clear();
 }
 
-void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
-                           const TConjOptions& Options, const TIniFile& ModelFile)
+void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender, const TConjOptions& Options,
+                           const TIniFile& ModelFile)
 {
-    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, Form, Gender)));
-    const std::vector<TConjCell> Cells = ComposeConjTable(Verb, ModelVerb, Form, Gender, Options, ModelFile);
+    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Verb.Infinitive, Form, Gender)));
+    const std::vector<TConjCell> Cells = ComposeConjTable(Verb, Form, Gender, Options, ModelFile);
     for (const TConjCell& C : Cells) {
         QLineEdit* Cell = CellOf(C.Slot);
         if (!Cell) continue; // no imperative of the 1st person singular
@@ -121,26 +120,26 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form
 
 void TfConj::Refill()
 {
-    if (FVerb.Infinitive.empty()) return; // no table requested yet
+    if (FVerb.Verb.Infinitive.empty()) return; // no table requested yet
     std::string Problem;
     try {
-        const TModelFileState State = ModelFiles.OpenModelFile(FModelVerb);
+        const TModelFileState State = ModelFiles.OpenModelFile(FVerb.ModelVerb);
         if (State != TModelFileState::Forms)
-            Problem = "The forms of " + FVerb.Infinitive +
+            Problem = "The forms of " + FVerb.Verb.Infinitive +
                       " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".";
     } catch (const std::exception& E) {
         Problem = E.what();
     }
     if (Problem.empty()) {
         FLastFillError.clear();
-        FillConjTable(FVerb, FModelVerb, FForm, FGender, FOptions, ModelFiles.ModelFile());
+        FillConjTable(FVerb, FForm, FGender, FOptions, ModelFiles.ModelFile());
         return;
     }
     // The model's file went missing or unreadable after the request. Show the
     // table without forms (bare pronouns would teach nothing), and report it
     // once: every closing of the error box activates the table again, which
     // would report it again, for ever.
-    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Infinitive, FForm, FGender)));
+    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Verb.Infinitive, FForm, FGender)));
     for (QLineEdit* Cell : findChildren<QLineEdit*>())
         Cell->clear();
     const bool Repeated = Problem == FLastFillError;

@@ -29,16 +29,16 @@ public:
 
     // A table request: the new verb and model, affirmative and masculine, and
     // the options of the moment. Does not show the window.
-    void SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options);
+    void SetTable(const TResolvedVerb& Verb, const TConjOptions& Options);
 
     // Writes the title and every cell for one verb, form and gender, reading
-    // the forms from ModelFile, which must be ModelVerb's.
-    void FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, TForm Form, TGender Gender,
-                       const TConjOptions& Options, const TIniFile& ModelFile);
+    // the forms from ModelFile, which must be its model verb's.
+    void FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender, const TConjOptions& Options,
+                       const TIniFile& ModelFile);
 
     // The window's state, as the last request and the buttons left it.
-    const TVerb& CurrentVerb() const { return FVerb; }
-    const TVerb& CurrentModelVerb() const { return FModelVerb; }
+    const TVerb& CurrentVerb() const { return FVerb.Verb; }
+    const TVerb& CurrentModelVerb() const { return FVerb.ModelVerb; }
     TForm CurrentForm() const { return FForm; }
     TGender CurrentGender() const { return FGender; }
     const TConjOptions& CurrentOptions() const { return FOptions; }
@@ -69,8 +69,7 @@ private:
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& ModelFiles;
     std::array<QLineEdit*, 51> SlotCells{}; // in fill order
-    TVerb FVerb;
-    TVerb FModelVerb;
+    TResolvedVerb FVerb;
     TForm FForm = TForm::Affirmative;
     TGender FGender = TGender::Masculine;
     TConjOptions FOptions;

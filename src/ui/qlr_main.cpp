@@ -307,7 +307,7 @@ void TfQuellar::mConjConjClick()
     const std::string Text =
         InputBox(AppCaption, "Enter verb to be conjugated", "", ListedInfinitives(St.Verbs, St.NumVerbs));
     if (Text.empty()) return;
-    if (Text.size() < 2 || Text.compare(Text.size() - 2, 2, "er") != 0) {
+    if (!EndsInEr(Text)) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);
         return;
     }
@@ -317,7 +317,8 @@ void TfQuellar::mConjConjClick()
                     TMessageKind::Error);
         return;
     }
-    St.ModelVerb = GetModelVerb(St.Verbs, St.NumVerbs, St.CurVerb);
+    const TResolvedVerb Verb = ResolveVerb(St.CurVerb, St.Verbs, St.NumVerbs);
+    St.ModelVerb = Verb.ModelVerb;
     if (St.ModelVerb.Infinitive.empty()) {
         ShowMessage("Unknown verb", "Could not determine conjugation type for " + St.CurVerb.Infinitive,
                     TMessageKind::Error);
@@ -338,7 +339,7 @@ void TfQuellar::mConjConjClick()
     Options.ConjSep2 = ui->mOptionsDisplayConjSep2->isChecked();
     Options.ConjColorIrreg = ui->mOptionsDisplayConjColorIrreg->isChecked();
     Options.ConjColorSame = ui->mOptionsDisplayConjColorSame->isChecked();
-    fConj->SetTable(St.CurVerb, St.ModelVerb, Options);
+    fConj->SetTable(Verb, Options);
     // A table already on screen is not brought forward; it refills when activated.
     if (!fConj->isVisible()) fConj->show();
 }

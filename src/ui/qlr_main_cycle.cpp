@@ -53,8 +53,8 @@ void TfQuellar::ShowQuestion()
 {
     SetQuestionCaption(ui->laQuestion,
                        QString("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
-    St.CurVerb = FSession.Current().Verb;
-    St.ModelVerb = FSession.Current().ModelVerb;
+    St.CurVerb = FSession.Current().Verb.Verb;
+    St.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();

@@ -17,6 +17,7 @@
 namespace {
 
 using coretest::IsValidUtf8;
+using coretest::Resolved;
 namespace gw = grammarwords;
 
 // Small model form files, a few real forms each, in the markup of the data.
@@ -180,7 +181,7 @@ TEST_P(Derive, GivesTheVerbsBareForm)
     const TDeriveCase& C = GetParam();
     const TVerb Verb{C.Infinitive, "", C.ClassLetter};
     const TVerb ModelVerb{C.ModelInfinitive == "odd" ? "vender" : C.ModelInfinitive, "", 'I'};
-    const std::string F = DeriveForm(Verb, ModelVerb, gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+    const std::string F = DeriveForm(Resolved(Verb, ModelVerb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
                                      gw::Form(C.Form), Model(C.ModelInfinitive));
     EXPECT_EQ(F, C.Expected);
     EXPECT_TRUE(IsValidUtf8(F)) << F;
@@ -478,9 +479,9 @@ TEST(Derive, SectionAndKeyOfEachKindOfSlot)
         {"indicative", "present", "plural", "3rd person", "indicative_present/P23"},
     };
     for (const TCase& C : Cases)
-        EXPECT_EQ(
-            DeriveForm(Verb, Verb, gw::Slot(C.Mood, C.Tense, C.Number, C.Person), TForm::Affirmative, Slots),
-            C.Expected)
+        EXPECT_EQ(DeriveForm(Resolved(Verb, Verb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+                             TForm::Affirmative, Slots),
+                  C.Expected)
             << C.Mood << " / " << C.Tense << " / " << C.Number << " / " << C.Person;
 }
 
@@ -500,7 +501,7 @@ TEST(Derive, EveryMultiByteVerbInEverySlotGivesValidUtf8)
         const TVerb ModelVerb{V.Model, "", 'I'};
         for (const TSlot& S : SlotsInFillOrder())
             for (const TForm Form : AllForms) {
-                const std::string F = DeriveForm(V.Verb, ModelVerb, S, Form, Model(V.Model));
+                const std::string F = DeriveForm(Resolved(V.Verb, ModelVerb), S, Form, Model(V.Model));
                 EXPECT_TRUE(IsValidUtf8(F))
                     << V.Verb.Infinitive << " " << Word(S.Mood) << " " << Word(S.Tense) << " "
                     << Word(S.Number) << " " << Word(S.Person) << ": " << F;
@@ -569,8 +570,8 @@ TEST_P(Compose, PutsThePronounInFrontWhereTheMoodTakesOne)
     const TComposeCase& C = GetParam();
     const TVerb Verb{C.Infinitive, "", C.ClassLetter};
     const TVerb ModelVerb{C.ModelInfinitive, "", 'I'};
-    EXPECT_EQ(ComposeForm(Verb, ModelVerb, gw::Slot(C.Mood, C.Tense, C.Number, C.Person), gw::Form(C.Form),
-                          gw::Gender(C.Gender), C.UseImpPron, Model(C.ModelInfinitive)),
+    EXPECT_EQ(ComposeForm(Resolved(Verb, ModelVerb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+                          gw::Form(C.Form), gw::Gender(C.Gender), C.UseImpPron, Model(C.ModelInfinitive)),
               C.Expected);
 }
 

@@ -61,31 +61,6 @@ TEST(BuildVerbSelector, EveryCombinationOfTheThreeClasses)
             << C.Regular << C.Irregular << C.SemiIrregular;
 }
 
-struct TAdmitCase {
-    std::string Selector;
-    std::string Admitted; // the class letters of Letters that it admits
-};
-
-TEST(VerbAdmitted, EachSelectorAdmitsItsClassLetters)
-{
-    const std::string Letters("RTIiSsrt?X\0", 11);
-    const TAdmitCase Cases[] = {
-        {"er_all", Letters},
-        {"er_regall", "R"},
-        {"er_irregall", "Ii"},
-        {"er_semirregall", "Ss"},
-        {"er_regall+er_irregall", "RIi"},
-        {"er_regall+er_semirregall", "RSs"},
-        {"er_semirregall+er_irregall", "IiSs"},
-        {"", ""},
-        {"er_ALL", ""},
-    };
-    for (const TAdmitCase& C : Cases)
-        for (char Letter : Letters)
-            EXPECT_EQ(VerbAdmitted(C.Selector, Letter), C.Admitted.find(Letter) != std::string::npos)
-                << "selector \"" << C.Selector << "\", class letter code " << int(Letter);
-}
-
 // --- fixtures ----------------------------------------------------------------
 
 struct TSelection {
@@ -122,6 +97,31 @@ TExerciseSelection ExerciseSelection(const TSelection& S, const std::string& Sel
     return E;
 }
 
+struct TAdmitCase {
+    std::string Selector; // the three classes chosen, as the selector names them
+    std::string Admitted; // the class letters of Letters that it admits
+};
+
+TEST(VerbAdmitted, EachChoiceOfClassesAdmitsItsClassLetters)
+{
+    const std::string Letters("RTIiSsrt?X\0", 11);
+    const TAdmitCase Cases[] = {
+        {"er_all", Letters},
+        {"er_regall", "R"},
+        {"er_irregall", "Ii"},
+        {"er_semirregall", "Ss"},
+        {"er_regall+er_irregall", "RIi"},
+        {"er_regall+er_semirregall", "RSs"},
+        {"er_semirregall+er_irregall", "IiSs"},
+        {"", ""},
+    };
+    for (const TAdmitCase& C : Cases)
+        for (char Letter : Letters)
+            EXPECT_EQ(VerbAdmitted(ExerciseSelection({}, C.Selector), FindClassLetter(Letter)),
+                      C.Admitted.find(Letter) != std::string::npos)
+                << "selector \"" << C.Selector << "\", class letter code " << int(Letter);
+}
+
 const TVerb Comer{"comer", "to eat", 'R'};
 const TVerb Vender{"vender", "to sell", 'R'};
 const TVerb Tener{"tener", "to have", 'I'};
@@ -146,9 +146,9 @@ protected:
     TQuestion Ask(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S, bool UseImpPron = false,
                   TExDisplayOptions Display = {})
     {
-        const ::TQuestion Q = MakeQuestion(Verb, ModelVerb, ExerciseSelection(S), {UseImpPron, Display},
-                                           File ? *File : Cache.ModelFile(), Random);
-        EXPECT_EQ(Q.Verb.Infinitive, Verb.Infinitive);
+        const ::TQuestion Q = MakeQuestion(coretest::Resolved(Verb, ModelVerb), ExerciseSelection(S),
+                                           {UseImpPron, Display}, File ? *File : Cache.ModelFile(), Random);
+        EXPECT_EQ(Q.Verb.Verb.Infinitive, Verb.Infinitive);
         return {Q.QuestionText, Q.ExpectedAnswer};
     }
 
@@ -170,8 +170,8 @@ protected:
     {
         const ::TQuestion Q =
             PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
-        EXPECT_EQ(Q.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb).Infinitive);
-        return {Q.Verb, Q.QuestionText, Q.ExpectedAnswer};
+        EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
+        return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
     }
 
     TModelFileCache Cache;
@@ -699,7 +699,7 @@ TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
     TVerbs Verbs{};
     for (std::size_t I = 0; I < C.Listed.size(); ++I)
         Verbs[I] = C.Listed[I];
-    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, C.Selector));
+    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Selector)));
     EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Selector, DefaultSelection), std::logic_error);
 }
 
@@ -722,12 +722,12 @@ TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
     Verbs[0] = {"beber", "", 'T'};
     Verbs[1] = {"", "", '\0'};
     Verbs[2] = {"entender", "", 's'};
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_all"));
-    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, "er_all"));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_semirregall"));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_regall+er_semirregall"));
-    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, "er_semirregall"));
-    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, "er_regall+er_irregall"));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_semirregall")));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_semirregall")));
+    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, "er_semirregall")));
+    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_irregall")));
 }
 
 // --- success rate --------------------------------------------------------------

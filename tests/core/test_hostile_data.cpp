@@ -86,12 +86,12 @@ protected:
     void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
     {
         for (int I = 0; I < NumVerbs; ++I) {
-            const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verbs[I]);
-            Cache.OpenModelFile(Model);
+            const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+            Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : SlotsInFillOrder()) {
-                std::string Form = ComposeForm(Verbs[I], Model, S, TForm::Negative, TGender::Feminine, true,
-                                               Cache.ModelFile());
-                const TColor Colour = IrregularityColour(Verbs[I], Form, true, false, true);
+                std::string Form =
+                    ComposeForm(Verb, S, TForm::Negative, TGender::Feminine, true, Cache.ModelFile());
+                const TColor Colour = IrregularityColour(Verb, Form, true, false, true);
                 ApplySeparation(Form, true, false);
                 EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
                             Colour == clDeepPink || Colour == clBlue);
@@ -203,12 +203,10 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
     TVerbs Verbs;
     int NumVerbs = 0;
     LoadVerbList(Verbs, NumVerbs);
-    const TVerb Comer = Verbs[1];
-    const TVerb Vender = Verbs[0];
+    const TResolvedVerb Comer = ResolveVerb(Verbs[1], Verbs, NumVerbs);
     auto Present1 = [&] {
-        Cache.OpenModelFile(Vender);
-        return ComposeForm(Comer, Vender,
-                           {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+        Cache.OpenModelFile(Comer.ModelVerb);
+        return ComposeForm(Comer, {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
                            TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile());
     };
     struct TCase {

@@ -88,8 +88,8 @@ TEST_F(Session, EveryQuestionHasAFormAndComesFromItsModelsFile)
         const TQuestion& Q = S.Current();
         EXPECT_NE(Q.ExpectedAnswer, "n/a") << Q.QuestionText;
         EXPECT_EQ(Q.ModelFileState, TModelFileState::Forms);
-        EXPECT_EQ(Cache.ModelFileName(), "./verbs/" + Q.ModelVerb.Infinitive + ".ini");
-        EXPECT_EQ(Q.QuestionText.rfind(Q.Verb.Infinitive + ",", 0), 0u) << Q.QuestionText;
+        EXPECT_EQ(Cache.ModelFileName(), "./verbs/" + Q.Verb.ModelVerb.Infinitive + ".ini");
+        EXPECT_EQ(Q.QuestionText.rfind(Q.Verb.Verb.Infinitive + ",", 0), 0u) << Q.QuestionText;
     }
 }
 

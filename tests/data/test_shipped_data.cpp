@@ -30,10 +30,10 @@ protected:
     {
         const TVerb Verb = FindVerb(Infinitive, Verbs, NumVerbs);
         EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
-        const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
-        Cache.OpenModelFile(Model);
+        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        Cache.OpenModelFile(Resolved.ModelVerb);
         namespace gw = grammarwords;
-        return StripMarkup(ComposeForm(Verb, Model, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
+        return StripMarkup(ComposeForm(Resolved, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
                                        TGender::Masculine, false, Cache.ModelFile()));
     }
 

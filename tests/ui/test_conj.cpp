@@ -83,7 +83,9 @@ protected:
     void Request(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options = {})
     {
         ModelFiles.OpenModelFile(ModelVerb);
-        Window.SetTable(Verb, ModelVerb, Options);
+        Window.SetTable(
+            {Verb, FindClassLetter(Verb.ClassLetter), FindModelFamily(ModelVerb.Infinitive), ModelVerb},
+            Options);
     }
 
     std::filesystem::path Previous;
