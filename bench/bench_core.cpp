@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qlr_exercise.h"
 #include "qlr_grammar.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace {
 

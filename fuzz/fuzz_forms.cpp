@@ -14,8 +14,11 @@
 #include "ini_file.h"
 #include "qlr_conj_render.h"
 #include "qlr_grammar.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 

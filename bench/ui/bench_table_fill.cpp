@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "qlr_conj.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -37,7 +39,7 @@ struct TShownTable {
     TShownTable()
     {
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        ModelFiles.OpenModelFile(Tener);
+        ModelFileCache.OpenModelFile(Tener);
         Window.SetTable(Verbs[0], Options);
         Window.show();
         QApplication::processEvents();
@@ -47,13 +49,14 @@ struct TShownTable {
     [[gnu::noinline]] void Fill(int I)
     {
         const TResolvedVerb& Verb = Verbs[I & 1];
-        ModelFiles.OpenModelFile(Verb.ModelVerb);
-        Window.FillConjTable(Verb, TForm::Affirmative, TGender::Masculine, Options, ModelFiles.ModelFile());
+        ModelFileCache.OpenModelFile(Verb.ModelVerb);
+        Window.FillConjTable(Verb, TForm::Affirmative, TGender::Masculine, Options,
+                             ModelFileCache.ModelFile());
         QCoreApplication::processEvents();
     }
     TConjOptions Options;
-    TModelFileCache ModelFiles;
-    TfConj Window{ModelFiles};
+    TModelFileCache ModelFileCache;
+    TfConj Window{ModelFileCache};
 };
 
 void BM_TableFill(benchmark::State& State)

@@ -3,6 +3,8 @@
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
+namespace qlr {
+
 namespace {
 
 bool Has(const std::string& S, char C)
@@ -69,3 +71,5 @@ std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, T
     }
     return Cells;
 }
+
+} // namespace qlr

@@ -9,6 +9,8 @@
 #include "qlr_grammar.h"
 #include "qlr_verbs.h"
 
+namespace qlr {
+
 using TColor = std::uint32_t;            // 0x00BBGGRR
 constexpr TColor clDefault = 0x20000000; // the control's normal colour
 constexpr TColor clRed = 0x0000FF;
@@ -48,3 +50,5 @@ struct TConjCell {
 // and gender; shared by the table window and the data tool.
 std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile);
+
+} // namespace qlr

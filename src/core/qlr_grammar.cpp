@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace qlr {
+
 namespace {
 
 using enum TTense;
@@ -163,10 +165,12 @@ int PersonIndex(TPerson Person)
 
 std::string SlotSection(const TSlot& Slot)
 {
-    std::string Section(Word(Slot.Tense));
-    if (const std::size_t Blank = Section.find(' '); Blank != std::string::npos) Section[Blank] = '_';
+    std::string Section;
     if (Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive)
-        return std::string(Word(Slot.Mood)) + "_" + Section;
+        Section.append(Word(Slot.Mood)).append("_");
+    const std::size_t Tense = Section.size();
+    Section.append(Word(Slot.Tense));
+    if (const std::size_t Blank = Section.find(' ', Tense); Blank != std::string::npos) Section[Blank] = '_';
     return Section;
 }
 
@@ -184,3 +188,5 @@ bool IsStressedSlot(const TSlot& Slot)
         Slot.Number == TNumber::Singular || (Slot.Number == TNumber::Plural && Slot.Person == TPerson::Third);
     return PresentLike && StemStressed;
 }
+
+} // namespace qlr

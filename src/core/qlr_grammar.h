@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace qlr {
+
 // In the tables' order, which is also the order of the table fill.
 enum class TMood { Infinitive, Participle, Imperative, Indicative, Subjunctive };
 // Each tense word once: a tense is always taken with its mood, as "present"
@@ -86,3 +88,5 @@ std::string SlotKey(const TSlot& Slot);
 // The slots whose stem carries the stress, where e→ie and o→ue fall: the
 // singular and the third person plural of the present tenses and the imperative.
 bool IsStressedSlot(const TSlot& Slot);
+
+} // namespace qlr

@@ -3,7 +3,9 @@
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
-const TVerb NoVerb{"", "", '?'};
+namespace qlr {
+
+const TVerb NoVerb{"", "", NotListedLetter};
 
 namespace {
 
@@ -118,3 +120,5 @@ std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form
     if (F != "n/a" && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;
     return F;
 }
+
+} // namespace qlr

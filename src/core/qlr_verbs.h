@@ -8,6 +8,8 @@
 #include "qlr_grammar.h"
 #include "qlr_verbs_models.h"
 
+namespace qlr {
+
 struct TVerb {
     std::string Infinitive;
     std::string Note;
@@ -15,7 +17,9 @@ struct TVerb {
 };
 using TVerbs = std::array<TVerb, 100>;
 
-extern const TVerb NoVerb; // empty texts, class letter '?'
+// The class letter of NoVerb, which a verb that is not listed carries.
+constexpr char NotListedLetter = '?';
+extern const TVerb NoVerb; // empty texts, class letter NotListedLetter
 
 // A verb looked up once (see ResolveVerb): its class, the family of its model
 // and its model verb, which the draw, the derivation and the colours read.
@@ -52,3 +56,5 @@ std::string SubjectPronoun(const TSlot& Slot, TGender Gender);
 // UseImpPron is set. Empty for an infinitive that does not end in "er".
 std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
                         bool UseImpPron, const TIniFile& ModelFile);
+
+} // namespace qlr

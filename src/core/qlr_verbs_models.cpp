@@ -4,6 +4,8 @@
 
 #include "utf8.h"
 
+namespace qlr {
+
 namespace {
 
 using enum TVerbGroup;
@@ -134,3 +136,5 @@ std::string RequiredStart(const TModelFamily& Family, bool Stressed)
     const std::string Stem = StemOf(Family.Model);
     return Stressed && *Family.StemVowel ? ChangeStemVowel(Stem, Family.StemVowel, Family.Diphthong) : Stem;
 }
+
+} // namespace qlr

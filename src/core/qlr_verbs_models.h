@@ -1,11 +1,14 @@
 #pragma once
 // The model verbs: every class letter and every model family, in one place.
-// GetModelVerb, the derivation, the cell colours, the exercise selector and
-// the data check all read these tables; no other file names a model verb.
+// ResolveVerb, the derivation, the cell colours, the exercise selection and
+// the data check all read these tables; no other file names a model verb or
+// says what a class letter means.
 
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace qlr {
 
 // What a class letter says about its verbs.
 enum class TVerbGroup { Regular, RegularModel, Irregular, SemiIrregular };
@@ -72,3 +75,5 @@ std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, c
 // The text every stored form of a family's model begins with where derived
 // verbs replace it, in stressed or unstressed slots; empty for prefix families.
 std::string RequiredStart(const TModelFamily& Family, bool Stressed);
+
+} // namespace qlr

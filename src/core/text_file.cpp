@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace qlr {
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& FileName, const std::string& Reason)
@@ -30,28 +32,35 @@ private:
     int FFd;
 };
 
-// Counts the line ends in Chunk; a LF right after a CR (perhaps at the end of
-// the previous chunk) ends no further line.
-std::size_t CountLineEnds(std::string_view Chunk, bool& AfterCr)
-{
-    std::size_t Ends = 0;
-    for (char C : Chunk) {
-        if (C == '\r' || (C == '\n' && !AfterCr)) ++Ends;
-        AfterCr = C == '\r';
+// Counts the lines of Text that have ended, from the line at Start on, up to
+// MaxLines in all; Start moves past each one counted. A CR at the very end
+// ends a line whose LF may still follow: it counts (Pending) but Start stays
+// before that line, so that a LF read next is not taken for a line of its own.
+struct TLineCount {
+    std::size_t Start = 0;
+    std::size_t Lines = 0;
+    bool Pending = false;
+    std::size_t Searched = 0; // no line end from Start up to here
+    std::size_t Ended() const { return Lines + (Pending ? 1 : 0); }
+    void Add(std::string_view Text, std::size_t MaxLines)
+    {
+        Pending = false;
+        while (Lines < MaxLines) {
+            const TLineSpan Line = LineAt(Text, Start, Searched);
+            if (Line.End == Text.size()) {
+                Searched = Text.size();
+                return;
+            }
+            if (Line.Next == Text.size() && Text[Line.End] == '\r') {
+                Pending = true;
+                Searched = Line.End;
+                return;
+            }
+            ++Lines;
+            Start = Searched = Line.Next;
+        }
     }
-    return Ends;
-}
-
-// The length of Text up to and with its MaxLines-th line end.
-std::size_t LengthOfLines(std::string_view Text, std::size_t MaxLines)
-{
-    std::size_t Ends = 0;
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] == '\n' || (Text[I] == '\r' && (I + 1 == Text.size() || Text[I + 1] != '\n')))
-            if (++Ends == MaxLines) return I + 1;
-    }
-    return Text.size();
-}
+};
 
 TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
 {
@@ -73,20 +82,19 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
 
     TDataFile Result{true, {}};
     char Buffer[65536];
-    std::size_t Lines = 0;
-    bool AfterCr = false;
-    while (Lines < MaxLines) {
+    TLineCount Count;
+    while (Count.Ended() < MaxLines) {
         const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
         if (Got < 0 && errno == EINTR) continue;
         if (Got < 0) Fail(FileName, std::strerror(errno));
         if (Got == 0) break;
-        const std::string_view Chunk(Buffer, static_cast<std::size_t>(Got));
-        if (MaxLines != std::string::npos) Lines += CountLineEnds(Chunk, AfterCr);
+        Result.Text.append(Buffer, static_cast<std::size_t>(Got));
+        if (MaxLines != std::string::npos) Count.Add(Result.Text, MaxLines);
         // A file growing while it is read is held to the same limit.
-        if (Result.Text.size() + Chunk.size() > MaxBytes && Lines < MaxLines) Fail(FileName, TooLarge);
-        Result.Text.append(Chunk);
+        if (Result.Text.size() > MaxBytes && Count.Ended() < MaxLines) Fail(FileName, TooLarge);
     }
-    if (MaxLines != std::string::npos) Result.Text.resize(LengthOfLines(Result.Text, MaxLines));
+    // Whatever follows the last line wanted is not kept.
+    if (Count.Lines == MaxLines) Result.Text.resize(Count.Start);
     return Result;
 }
 
@@ -126,3 +134,5 @@ std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLine
     });
     return Lines;
 }
+
+} // namespace qlr

@@ -5,6 +5,8 @@
 #include "text_file.h"
 #include "usage_error.h"
 
+namespace qlr {
+
 namespace {
 
 // The verb list, whole, as the check needs to count the lines past 100; false
@@ -60,3 +62,5 @@ int RunCheckCommand(const std::vector<std::string>& Args)
               << " model form files, no problems\n";
     return 0;
 }
+
+} // namespace qlr

@@ -1,6 +1,5 @@
 // quellar-data check: one model form file against the format and its family.
 
-#include <algorithm>
 #include <set>
 
 #include "check_support.h"
@@ -8,14 +7,9 @@
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 
-namespace {
+namespace qlr {
 
-std::string Lower(std::string S)
-{
-    std::transform(S.begin(), S.end(), S.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    return S;
-}
+namespace {
 
 using TSlotId = std::pair<std::string, std::string>; // section, key in lower case
 
@@ -28,7 +22,7 @@ struct TExpected {
         for (const TSlot& S : SlotsInFillOrder()) {
             const std::string Section = SlotSection(S);
             Sections.insert(Section);
-            Keys[{Section, Lower(SlotKey(S))}] = S;
+            Keys[{Section, utf8::LowerAscii(SlotKey(S))}] = S;
         }
     }
 };
@@ -36,6 +30,8 @@ struct TExpected {
 void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot, const std::string& Form,
                      char ClassLetter, TProblems& P)
 {
+    const TClassLetter* Class = FindClassLetter(ClassLetter);
+    const bool OnlyPlusColours = Class && Class->Marks == TColourMarks::SemiIrregular;
     if (Form.empty()) {
         P.Add(File, Line, Slot + ": the form is empty");
         return;
@@ -50,7 +46,7 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
     for (const char* Mark : {"$", "#", "*", "+"}) {
         if (CountOf(Form, Mark) > 1)
             P.Add(File, Line, Slot + ": the mark " + Quoted(Mark) + " twice in " + Quoted(Form));
-        if (ClassLetter == 'S' && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
+        if (OnlyPlusColours && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
             P.Add(File, Line,
                   Slot + ": the mark " + Quoted(Mark) + " gives a semi-irregular verb no colour; use \"+\"");
     }
@@ -91,7 +87,7 @@ std::map<std::string, int> CheckSectionHeads(const std::string& File, const TIni
 {
     std::map<std::string, int> SectionLine;
     for (const auto& Head : Ini.SectionHeads()) {
-        const std::string Name = Lower(Head.Name);
+        const std::string Name = utf8::LowerAscii(Head.Name);
         if (!X.Sections.count(Name))
             P.Add(File, Head.Line, "unknown section [" + Head.Name + "]");
         else if (SectionLine.count(Name))
@@ -113,7 +109,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 
     std::map<TSlotId, int> KeyLine;
     for (const auto& E : Ini.Entries()) {
-        const TSlotId Id{Lower(E.Section), Lower(E.Key)};
+        const TSlotId Id{utf8::LowerAscii(E.Section), utf8::LowerAscii(E.Key)};
         if (!X.Sections.count(Id.first)) continue;
         if (!X.Keys.count(Id)) {
             P.Add(File, E.Line, "unknown key [" + E.Section + "] " + E.Key);
@@ -130,7 +126,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
     std::set<std::string> MissingSections;
     for (const TSlot& S : SlotsInFillOrder()) {
         const std::string Section = SlotSection(S), Key = SlotKey(S);
-        if (KeyLine.count({Section, Lower(Key)}) || IsUnusedSlot(S)) continue;
+        if (KeyLine.count({Section, utf8::LowerAscii(Key)}) || IsUnusedSlot(S)) continue;
         const auto Head = SectionLine.find(Section);
         if (Head != SectionLine.end())
             P.Add(File, Head->second, "[" + Section + "] " + Key + " is missing");
@@ -165,3 +161,5 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
     }
     CheckModelText(Model, Shown, Read.Text, Use.ClassLetter, P);
 }
+
+} // namespace qlr

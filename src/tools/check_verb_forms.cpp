@@ -2,20 +2,22 @@
 
 #include "check_support.h"
 #include "qlr_conj_render.h"
+#include "qlr_exercise.h"
 #include "qlr_grammar.h"
-#include "qlr_main_exercise.h"
 #include "qlr_verbs_models.h"
+
+namespace qlr {
 
 namespace {
 
 std::string SlotName(const TSlot& S, TForm Form)
 {
-    const std::string Tense(Word(S.Tense));
-    const bool TenseNamesMood = S.Mood != TMood::Indicative && S.Mood != TMood::Subjunctive;
-    return (TenseNamesMood ? Tense : std::string(Word(S.Mood)) + " " + Tense) +
-           (HasPersons(S.Mood) ? ", " + std::string(Word(S.Person)) + " " + std::string(Word(S.Number))
-                               : "") +
-           " (" + std::string(Word(Form)) + ")";
+    std::string Name;
+    if (S.Mood == TMood::Indicative || S.Mood == TMood::Subjunctive) Name.append(Word(S.Mood)).append(" ");
+    Name.append(Word(S.Tense));
+    if (HasPersons(S.Mood)) Name.append(", ").append(Word(S.Person)).append(" ").append(Word(S.Number));
+    Name.append(" (").append(Word(Form)).append(")");
+    return Name;
 }
 
 // What is wrong with the form of Verb in one slot, or empty.
@@ -67,3 +69,5 @@ void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache,
         }
     }
 }
+
+} // namespace qlr

@@ -4,10 +4,13 @@
 #include <iostream>
 
 #include "qlr_conj_render.h"
+#include "qlr_exercise.h"
 #include "qlr_grammar.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "usage_error.h"
+
+namespace qlr {
 
 namespace {
 
@@ -101,7 +104,7 @@ int RunFormsCommand(const std::vector<std::string>& Args)
     }
     for (const std::string& Name : Names) {
         const TVerb Verb = FindVerb(Name, Verbs, NumVerbs);
-        if (Verb.ClassLetter == '?') {
+        if (Verb.ClassLetter == NotListedLetter) {
             std::cerr << "quellar-data: the verb \"" << Name << "\" is not in verbs.txt\n";
             return 2;
         }
@@ -113,3 +116,5 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         AllForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && AllForms;
     return AllForms ? 0 : 2;
 }
+
+} // namespace qlr

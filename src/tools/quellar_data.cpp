@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        if (Command == "forms") return RunFormsCommand(Args);
-        if (Command == "check") return RunCheckCommand(Args);
-    } catch (const TUsageError& E) {
+        if (Command == "forms") return qlr::RunFormsCommand(Args);
+        if (Command == "check") return qlr::RunCheckCommand(Args);
+    } catch (const qlr::TUsageError& E) {
         return Usage(E.what());
     } catch (const std::exception& E) {
         std::cerr << "quellar-data: " << E.what() << '\n';

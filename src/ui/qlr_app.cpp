@@ -5,6 +5,8 @@
 
 #include <QIcon>
 
+namespace qlr {
+
 void ShowUnhandledError(const std::string& Text)
 {
     try {
@@ -27,3 +29,5 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
     Guard([&] { Result = QApplication::notify(Receiver, Event); });
     return Result;
 }
+
+} // namespace qlr

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace qlr {
+
 void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QPalette::ColorRole PairRole,
                    TColor PairColour)
 {
@@ -15,3 +17,5 @@ void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QP
     Palette.setColor(PairRole, ToQColor(PairColour));
     Control->setPalette(Palette);
 }
+
+} // namespace qlr

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace qlr {
+
 // The windows' own colours, beside the core's cell colours.
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
@@ -26,3 +28,5 @@ inline QColor ToQColor(TColor Colour)
 // gives the control the theme's palette back, which pairs its colours itself.
 void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QPalette::ColorRole PairRole,
                    TColor PairColour);
+
+} // namespace qlr

@@ -12,9 +12,11 @@
 #include "qlr_cell_style.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_scale.h"
 #include "ui_qlr_conj.h"
+
+namespace qlr {
 
 TfConj* fConj = nullptr;
 
@@ -34,20 +36,20 @@ std::string TableTitle(const std::string& Infinitive, TForm Form, TGender Gender
 {
     std::string Title = "Conjugation of the verb \"" + Infinitive + "\"";
     if (Form != TForm::Affirmative) {
-        Title += " (" + std::string(Word(Form)) + " form";
+        Title.append(" (").append(Word(Form)).append(" form");
         if (Gender == TGender::Masculine) Title += ")";
     }
     if (Gender == TGender::Feminine)
-        Title += (Form == TForm::Affirmative ? " (" : "; ") + std::string(Word(Gender)) + ")";
+        Title.append(Form == TForm::Affirmative ? " (" : "; ").append(Word(Gender)).append(")");
     return Title + ".";
 }
 
 } // namespace
 
-TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
+TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfConj>()), ModelFiles(ModelFiles)
+      ui(std::make_unique<Ui::TfConj>()), FModelFileCache(ModelFileCache)
 {
     ui->setupUi(this);
     // Closing the main window ends the program even while the table is open.
@@ -123,16 +125,16 @@ void TfConj::Refill()
     if (FVerb.Verb.Infinitive.empty()) return; // no table requested yet
     std::string Problem;
     try {
-        const TModelFileState State = ModelFiles.OpenModelFile(FVerb.ModelVerb);
+        const TModelFileState State = FModelFileCache.OpenModelFile(FVerb.ModelVerb);
         if (State != TModelFileState::Forms)
             Problem = "The forms of " + FVerb.Verb.Infinitive +
-                      " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".";
+                      " cannot be shown: " + ModelFileProblem(State, FModelFileCache.ModelFileName()) + ".";
     } catch (const std::exception& E) {
         Problem = E.what();
     }
     if (Problem.empty()) {
         FLastFillError.clear();
-        FillConjTable(FVerb, FForm, FGender, FOptions, ModelFiles.ModelFile());
+        FillConjTable(FVerb, FForm, FGender, FOptions, FModelFileCache.ModelFile());
         return;
     }
     // The model's file went missing or unreadable after the request. Show the
@@ -221,3 +223,5 @@ void TfConj::btCloseClick()
 {
     close();
 }
+
+} // namespace qlr

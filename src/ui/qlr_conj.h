@@ -10,7 +10,7 @@
 #include <string>
 
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_verbs.h"
 
 class QLineEdit;
@@ -21,10 +21,12 @@ namespace Ui {
 class TfConj;
 }
 
+namespace qlr {
+
 class TfConj : public QWidget {
     Q_OBJECT
 public:
-    explicit TfConj(TModelFileCache& ModelFiles, QWidget* Parent = nullptr);
+    explicit TfConj(TModelFileCache& ModelFileCache, QWidget* Parent = nullptr);
     ~TfConj() override;
 
     // A table request: the new verb and model, affirmative and masculine, and
@@ -67,7 +69,7 @@ private:
     void SetGender(TGender Gender);
 
     std::unique_ptr<Ui::TfConj> ui;
-    TModelFileCache& ModelFiles;
+    TModelFileCache& FModelFileCache;
     std::array<QLineEdit*, 51> SlotCells{}; // in fill order
     TResolvedVerb FVerb;
     TForm FForm = TForm::Affirmative;
@@ -79,3 +81,5 @@ private:
 };
 
 extern TfConj* fConj;
+
+} // namespace qlr

@@ -9,6 +9,8 @@
 #include "qlr_scale.h"
 #include "ui_qlr_ex.h"
 
+namespace qlr {
+
 TfSelectEx* fSelectEx = nullptr;
 
 namespace {
@@ -142,3 +144,5 @@ void TfSelectEx::btCancelClick()
         Boxes[I]->setChecked(SavedChoices[I]);
     done(QDialog::Rejected);
 }
+
+} // namespace qlr

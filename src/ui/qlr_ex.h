@@ -7,13 +7,15 @@
 #include <array>
 #include <memory>
 
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
 
 class QCheckBox;
 
 namespace Ui {
 class TfSelectEx;
 }
+
+namespace qlr {
 
 class TfSelectEx : public QDialog {
     Q_OBJECT
@@ -55,3 +57,5 @@ private:
 };
 
 extern TfSelectEx* fSelectEx;
+
+} // namespace qlr

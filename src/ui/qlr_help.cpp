@@ -9,6 +9,8 @@
 #include "text_file.h"
 #include "ui_qlr_help.h"
 
+namespace qlr {
+
 TfHelp* fHelp = nullptr;
 
 namespace {
@@ -87,3 +89,5 @@ void ShowHelpText(const std::string& Topic)
     fHelp->raise();
     fHelp->activateWindow();
 }
+
+} // namespace qlr

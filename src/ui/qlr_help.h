@@ -11,6 +11,8 @@ namespace Ui {
 class TfHelp;
 }
 
+namespace qlr {
+
 class TfHelp : public QWidget {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ extern TfHelp* fHelp;
 // the file topic + ".txt" in the working directory. A file that cannot be read
 // throws std::runtime_error naming it, and the help window is then hidden.
 void ShowHelpText(const std::string& Topic);
+
+} // namespace qlr

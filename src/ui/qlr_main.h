@@ -19,45 +19,21 @@
 #include <memory>
 #include <string>
 
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
-#include "qlr_main_session.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_session.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
 
 class QWidget;
-class TFocusReturns;
 
 namespace Ui {
 class TfQuellar;
 }
 
-// The main window's state as one value: the settings it owns and the
-// session's counters and question, for tests and tools.
-struct TQuellarState {
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    std::string VerbListError; // why "verbs.txt" could not be read; empty once loaded
-    int QuestionsTotal = 0;
-    int QuestionsSetting = 20;
-    int CorrectCount = 0;
-    int FalseCount = 0;
-    int QuestionNo = 0;
-    std::string VerbSelector = "er_all";
-    std::string QuestionText;
-    std::string ExpectedAnswer;
-    std::string TypedAnswer;
-    bool SelInd = true;
-    bool SelSubj = true;
-    bool SelImp = false;
-    bool SelPart = false;
-    bool SelAff = true;
-    bool SelNeg = false;
-    bool SelMasc = true;
-    bool SelFem = false;
-    bool UseImpPron = false;
-    TVerb CurVerb;
-    TVerb ModelVerb;
-};
+namespace qlr {
+
+class TFocusReturns;
 
 // What the main window itself keeps.
 struct TQuellarSettings {
@@ -74,11 +50,11 @@ struct TQuellarSettings {
 class TfQuellar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent = nullptr);
+    explicit TfQuellar(TModelFileCache& ModelFileCache, QWidget* Parent = nullptr);
     ~TfQuellar() override;
 
     Ui::TfQuellar* Form() const { return ui.get(); }
-    TQuellarState State() const;
+    const TQuellarSettings& Settings() const { return FSettings; }
     const TExerciseSession& Session() const { return FSession; }
     TRandom& Random() { return FSession.Random(); }
     // The two exercise display options, as their check marks stand now.
@@ -122,9 +98,9 @@ private:
     friend void AppendLetter(int Index);
 
     std::unique_ptr<Ui::TfQuellar> ui;
-    TModelFileCache& ModelFiles;
+    TModelFileCache& FModelFileCache;
     TExerciseSession FSession;
-    TQuellarSettings St;
+    TQuellarSettings FSettings;
     bool Shown = false;
     bool Activated = false;
     std::unique_ptr<TFocusReturns> FocusReturns;
@@ -137,3 +113,5 @@ void ResetExercise(int Questions);
 void ShowSuccessRate(int Asked, int Correct);
 void EndExercise();
 void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
+
+} // namespace qlr

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+namespace qlr {
+
 namespace {
 
 class TQtPrompts final : public TPrompts {
@@ -82,3 +84,5 @@ bool IsInputBox(const QWidget* Window)
 {
     return qobject_cast<const QInputDialog*>(Window) != nullptr;
 }
+
+} // namespace qlr

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qlr {
+
 namespace {
 
 constexpr const char* ScaledMark = "designScaled";
@@ -128,3 +130,5 @@ void GrowBefore(QWidget* Label, const QWidget* Box, int Gap)
     const int Left = std::min(R.x(), Box->x() - Gap - Width);
     Label->setGeometry(Left, R.y(), Width, R.height());
 }
+
+} // namespace qlr

@@ -16,6 +16,8 @@
 
 class QWidget;
 
+namespace qlr {
+
 // Px × 96 / 120, rounded to the nearest pixel, halves away from zero.
 int DesignPx(int Px);
 // The edges are mapped, not the width, so rectangles that touch or keep
@@ -41,3 +43,5 @@ bool ScaleDesignedWindow(QWidget* Window);
 // stay free before Box and, past that, moves to the left.
 void GrowToText(QWidget* Control, int LeastWidth);
 void GrowBefore(QWidget* Label, const QWidget* Box, int Gap);
+
+} // namespace qlr

@@ -10,6 +10,9 @@
 #include "qlr_verbs.h"
 #include "text_file.h"
 
+// The tests speak the program's own names.
+using namespace qlr;
+
 namespace coretest {
 
 // Verb with the model the test names, resolved as ResolveVerb resolves it

@@ -9,6 +9,9 @@
 
 #include "qlr_grammar.h"
 
+// The tests speak the program's own names.
+using namespace qlr;
+
 namespace grammarwords {
 
 template <class T, T Last> T FromWord(std::string_view Text)

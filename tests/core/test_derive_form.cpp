@@ -14,6 +14,8 @@
 #include "qlr_grammar.h"
 #include "qlr_verbs.h"
 
+using namespace qlr;
+
 namespace {
 
 using coretest::IsValidUtf8;

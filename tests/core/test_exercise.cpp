@@ -13,9 +13,12 @@
 
 #include "core_fixtures.h"
 #include "grammar_words.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -146,8 +149,9 @@ protected:
     TQuestion Ask(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S, bool UseImpPron = false,
                   TExDisplayOptions Display = {})
     {
-        const ::TQuestion Q = MakeQuestion(coretest::Resolved(Verb, ModelVerb), ExerciseSelection(S),
-                                           {UseImpPron, Display}, File ? *File : Cache.ModelFile(), Random);
+        const qlr::TQuestion Q =
+            MakeQuestion(coretest::Resolved(Verb, ModelVerb), ExerciseSelection(S), {UseImpPron, Display},
+                         File ? *File : Cache.ModelFile(), Random);
         EXPECT_EQ(Q.Verb.Verb.Infinitive, Verb.Infinitive);
         return {Q.QuestionText, Q.ExpectedAnswer};
     }
@@ -168,7 +172,7 @@ protected:
     };
     TPicked Pick(int NumVerbs, const TVerbs& Verbs, const std::string& Selector, const TSelection& S)
     {
-        const ::TQuestion Q =
+        const qlr::TQuestion Q =
             PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
         EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
         return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
@@ -728,24 +732,6 @@ TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
     EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_semirregall")));
     EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, "er_semirregall")));
     EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_irregall")));
-}
-
-// --- success rate --------------------------------------------------------------
-
-TEST(SuccessRate, CutNotRoundedToTwoDecimals)
-{
-    struct TCase {
-        int Asked, Correct;
-        double Expected;
-    };
-    // Division first, then the multiplications: 29/50 and 57/100 fall just
-    // below 58 and 57 and are cut there.
-    const TCase Cases[] = {
-        {2, 1, 50.0},     {3, 2, 66.66}, {3, 1, 33.33},  {5, 3, 60.0},  {12, 7, 58.33}, {50, 29, 57.99},
-        {100, 57, 56.99}, {7, 3, 42.85}, {20, 11, 55.0}, {1, 1, 100.0}, {1, 0, 0.0},    {9, 9, 100.0},
-    };
-    for (const TCase& C : Cases)
-        EXPECT_EQ(SuccessRate(C.Asked, C.Correct), C.Expected) << C.Correct << "/" << C.Asked;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "qlr_grammar.h"
 
+using namespace qlr;
+
 namespace {
 
 std::string Name(const TSlot& S)

@@ -12,8 +12,11 @@
 
 #include "qlr_conj_render.h"
 #include "qlr_grammar.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "utf8.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 

@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include "core_fixtures.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
 #include "qlr_verbs_models.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 

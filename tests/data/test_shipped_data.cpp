@@ -9,8 +9,11 @@
 #include <string>
 
 #include "../core/grammar_words.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using Accessibility = QuellarWindowsTest;

@@ -12,6 +12,8 @@
 #include "quellar_windows.h"
 #include "real_prompts.h"
 
+using namespace qlr;
+
 namespace {
 
 class Activation : public QuellarWindowsTest {

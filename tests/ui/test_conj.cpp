@@ -20,8 +20,11 @@
 #include "fake_prompts.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_scale.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -82,7 +85,7 @@ protected:
     }
     void Request(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options = {})
     {
-        ModelFiles.OpenModelFile(ModelVerb);
+        ModelFileCache.OpenModelFile(ModelVerb);
         Window.SetTable(
             {Verb, FindClassLetter(Verb.ClassLetter), FindModelFamily(ModelVerb.Infinitive), ModelVerb},
             Options);
@@ -90,8 +93,8 @@ protected:
 
     std::filesystem::path Previous;
     TScopedFakePrompts Prompts;
-    TModelFileCache ModelFiles;
-    TfConj Window{ModelFiles};
+    TModelFileCache ModelFileCache;
+    TfConj Window{ModelFileCache};
     QWidget Other;
 };
 
@@ -477,14 +480,14 @@ TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
     Activate();
     Deactivate();
     // An exercise question for a verb of another model replaces the shared file.
-    ModelFiles.OpenModelFile(Tener);
-    ASSERT_EQ(ModelFiles.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
+    ModelFileCache.OpenModelFile(Tener);
+    ASSERT_EQ(ModelFileCache.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
     Activate();
     EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
     EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
     EXPECT_EQ(CellText("edIndPret23"), "ellos com-ieron");
     // The buttons read the right file too.
-    ModelFiles.OpenModelFile(Tener);
+    ModelFileCache.OpenModelFile(Tener);
     Click("btNegative");
     EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
 }

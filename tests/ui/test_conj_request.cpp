@@ -8,6 +8,8 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using ConjRequest = QuellarWindowsTest;
@@ -64,8 +66,8 @@ TEST_F(ConjRequest, RefusalsShowTheirErrorBoxAndLeaveTheHiddenTableAlone)
         EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
         EXPECT_EQ(TableTitle(Conj), "Conjugation.");
     }
-    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty())
-        << "a refused request opened " << Windows.ModelFiles.ModelFileName();
+    EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty())
+        << "a refused request opened " << Windows.ModelFileCache.ModelFileName();
 }
 
 TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
@@ -84,7 +86,7 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
         EXPECT_EQ(Conj.CurrentVerb().Infinitive, "comer");
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, "vender");
         EXPECT_EQ(Conj.CurrentForm(), TForm::Negative);
-        EXPECT_EQ(Windows.ModelFiles.ModelFileName(), "./verbs/vender.ini");
+        EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
     }
     ActivateAndWait(W);
     ActivateAndWait(Conj);
@@ -101,7 +103,7 @@ TEST_F(ConjRequest, EmptyInputOrCancelDoesNothing)
     EXPECT_TRUE(Fake.Messages.empty());
     EXPECT_FALSE(Conj.isVisible());
     EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
-    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty());
+    EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty());
 }
 
 TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
@@ -126,7 +128,7 @@ TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, Row.Model);
         EXPECT_EQ(S().CurVerb.Infinitive, Row.Typed);
         EXPECT_EQ(S().ModelVerb.Infinitive, Row.Model);
-        EXPECT_EQ(Windows.ModelFiles.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
+        EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
         EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
         EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
         EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{false, true, true, true, false}));
@@ -204,7 +206,7 @@ TEST_F(ConjRequest, TableReadsItsOwnModelAfterAQuestionOpenedAnother)
     ChooseExercise({true, false, false, true, true, false, false, true, false, true,
                     false}); // regular verbs only: vender's file
     F()->btQuestion->click();
-    ASSERT_EQ(Windows.ModelFiles.ModelFileName(), "./verbs/vender.ini");
+    ASSERT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
     ActivateAndWait(Conj);
     EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"tener\".");
     EXPECT_EQ(Conj.findChild<QLineEdit*>("edIndPres11")->text(), "yo ten-g-o");

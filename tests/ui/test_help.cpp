@@ -17,6 +17,8 @@
 #include "qlr_help.h"
 #include "qlr_scale.h"
 
+using namespace qlr;
+
 namespace {
 
 class HelpWindow : public ::testing::Test {

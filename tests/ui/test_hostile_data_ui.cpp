@@ -12,6 +12,8 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -388,7 +390,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     const fs::path File = fs::path(Path()) / "verbs" / "tener.ini";
     fs::remove(File);
     fs::create_directory(File);
-    Windows.ModelFiles.Clear();
+    Windows.ModelFileCache.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);
@@ -413,7 +415,7 @@ TEST_F(ModelFileSpoiledWhileShown, RemovedIsReportedOnceAsMissingAndTheTableEmpt
     ASSERT_TRUE(Conj.isVisible());
     ASSERT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
     fs::remove(fs::path(Path()) / "verbs" / "tener.ini");
-    Windows.ModelFiles.Clear();
+    Windows.ModelFileCache.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);

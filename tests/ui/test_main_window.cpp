@@ -16,6 +16,8 @@
 #include "qlr_version.h"
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using MainWindow = QuellarWindowsTest;
@@ -380,7 +382,7 @@ bool DrawUntil(TfQuellar& W, const std::function<bool(const QString&)>& Wanted)
 {
     for (int Draw = 0; Draw < 200; ++Draw) {
         W.Form()->btQuestion->click();
-        if (Wanted(QString::fromStdString(W.State().ExpectedAnswer))) return true;
+        if (Wanted(QString::fromStdString(StateOf(W).ExpectedAnswer))) return true;
     }
     return false;
 }

@@ -16,6 +16,8 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 // Keys where the keyboard focus is, as the keyboard sends them.

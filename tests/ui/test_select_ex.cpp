@@ -10,6 +10,8 @@
 #include "qlr_scale.h"
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using SelectExercise = QuellarWindowsTest;

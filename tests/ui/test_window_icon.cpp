@@ -8,6 +8,8 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using WindowIcon = QuellarWindowsTest;

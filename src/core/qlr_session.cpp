@@ -1,4 +1,14 @@
-#include "qlr_main_session.h"
+#include "qlr_session.h"
+
+#include <cmath>
+
+namespace qlr {
+
+double SuccessRate(int Asked, int Correct)
+{
+    const double P = static_cast<double>(Correct) / Asked * 100;
+    return std::trunc(100 * P) / 100;
+}
 
 void TExerciseSession::ResetExercise(int Questions)
 {
@@ -45,3 +55,5 @@ bool TExerciseSession::CheckAnswer(const std::string& TypedAnswer)
     FState = LastQuestion() ? TSessionState::Ended : TSessionState::Ready;
     return Correct;
 }
+
+} // namespace qlr

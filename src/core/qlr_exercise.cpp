@@ -1,10 +1,12 @@
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "qlr_verb_list.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
+
+namespace qlr {
 
 namespace {
 
@@ -64,11 +66,11 @@ std::string QuestionTextOf(const TVerb& Verb, const TSlot& Slot, TForm Form, TGe
 {
     std::string Text = Verb.Infinitive + ",";
     if ((Slot.Mood == TMood::Indicative && !Display.NoInd) || Slot.Mood == TMood::Subjunctive)
-        Text += " " + std::string(Word(Slot.Mood));
-    Text += " " + std::string(Word(Slot.Tense));
+        Text.append(" ").append(Word(Slot.Mood));
+    Text.append(" ").append(Word(Slot.Tense));
     const std::string Abbreviated = AbbreviateSlot(Slot.Number, Slot.Person, Gender);
-    if (!Abbreviated.empty()) Text += ", " + Abbreviated;
-    if (Form != TForm::Affirmative || !Display.NoAff) Text += " (" + std::string(Word(Form)) + ")";
+    if (!Abbreviated.empty()) Text.append(", ").append(Abbreviated);
+    if (Form != TForm::Affirmative || !Display.NoAff) Text.append(" (").append(Word(Form)).append(")");
     return Text;
 }
 
@@ -124,8 +126,8 @@ std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
 {
     std::string Result;
     if (Person != TPerson::None && Number != TNumber::None) {
-        Result = std::string(Word(Person)) + " " + std::string(Word(Number));
-        if (Gender == TGender::Feminine) Result += ", " + std::string(Word(Gender));
+        Result.append(Word(Person)).append(" ").append(Word(Number));
+        if (Gender == TGender::Feminine) Result.append(", ").append(Word(Gender));
     } else if (Gender == TGender::Feminine) {
         Result = Word(Gender);
     }
@@ -190,8 +192,4 @@ TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSel
     return Q;
 }
 
-double SuccessRate(int Asked, int Correct)
-{
-    const double P = static_cast<double>(Correct) / Asked * 100;
-    return std::trunc(100 * P) / 100;
-}
+} // namespace qlr

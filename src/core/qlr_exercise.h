@@ -1,12 +1,15 @@
 #pragma once
-// Drawing exercise questions and scoring them.
+// Drawing exercise questions: the verb within the chosen classes, the slot
+// within the chosen moods, forms and genders, the question text and its answer.
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_verbs.h"
+
+namespace qlr {
 
 // The exercise's pseudo-random generator; each session owns one.
 class TRandom {
@@ -32,7 +35,6 @@ struct TExerciseSelection {
     bool SelMasc = true, SelFem = false;
 
     std::string VerbSelector() const; // BuildVerbSelector of the three classes
-    bool operator==(const TExerciseSelection&) const = default;
 };
 
 struct TQuestionOptions {
@@ -74,5 +76,4 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
 TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random);
 
-// correct / asked * 100, cut (not rounded) to two decimals.
-double SuccessRate(int Asked, int Correct);
+} // namespace qlr
