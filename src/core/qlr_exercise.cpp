@@ -181,11 +181,12 @@ TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSel
     if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection))
         throw std::logic_error("No listed verb belongs to the selected verb classes.");
     const int Count = std::min(NumVerbs, static_cast<int>(Verbs.size()));
-    int Position;
-    do {
-        Position = 1 + Random.RandomInt(Count);
-    } while (!VerbAdmitted(Selection, FindClassLetter(Verbs[Position - 1].ClassLetter)));
-    const TResolvedVerb CurVerb = ResolveVerb(Verbs[Position - 1], Verbs, NumVerbs);
+    // Only the verb drawn last is resolved: a rejected draw costs a look at its class alone.
+    int Drawn;
+    do
+        Drawn = Random.RandomInt(Count);
+    while (!VerbAdmitted(Selection, FindClassLetter(Verbs[Drawn].ClassLetter)));
+    const TResolvedVerb CurVerb = ResolveVerb(Verbs[Drawn], Verbs, NumVerbs);
     const TModelFileState State = Cache.OpenModelFile(CurVerb.ModelVerb);
     TQuestion Q = MakeQuestion(CurVerb, Selection, Options, Cache.ModelFile(), Random);
     Q.ModelFileState = State;

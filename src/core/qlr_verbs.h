@@ -57,4 +57,13 @@ std::string SubjectPronoun(const TSlot& Slot, TGender Gender);
 std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
                         bool UseImpPron, const TIniFile& ModelFile);
 
+// The infinitive without its last two characters.
+std::string StemOf(const std::string& Infinitive);
+// Replaces the last Vowel of Stem by Diphthong, counting characters.
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong);
+
+// The text every stored form of a family's model begins with where derived
+// verbs replace it, in stressed or unstressed slots; empty for prefix families.
+std::string RequiredStart(const TModelFamily& Family, bool Stressed);
+
 } // namespace qlr

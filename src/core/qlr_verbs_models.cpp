@@ -111,30 +111,4 @@ std::string SelectorWord(TVerbGroup Group)
     return "";
 }
 
-std::string StemOf(const std::string& Infinitive)
-{
-    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
-}
-
-std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
-{
-    for (int P = utf8::Length(Stem); P >= 1; --P) {
-        if (utf8::Copy(Stem, P, 1) == Vowel) {
-            std::string Changed = Stem;
-            const std::size_t At = utf8::ByteOffset(Stem, P);
-            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
-            return Changed;
-        }
-    }
-    return Stem;
-}
-
-std::string RequiredStart(const TModelFamily& Family, bool Stressed)
-{
-    if (*Family.StoredStart) return Family.StoredStart;
-    if (!Family.StemIsReplaced) return "";
-    const std::string Stem = StemOf(Family.Model);
-    return Stressed && *Family.StemVowel ? ChangeStemVowel(Stem, Family.StemVowel, Family.Diphthong) : Stem;
-}
-
 } // namespace qlr

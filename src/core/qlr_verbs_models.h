@@ -67,13 +67,4 @@ std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive
 // own class, which only "er_all" admits.
 std::string SelectorWord(TVerbGroup Group);
 
-// The infinitive without its last two characters.
-std::string StemOf(const std::string& Infinitive);
-// Replaces the last Vowel of Stem by Diphthong, counting characters.
-std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong);
-
-// The text every stored form of a family's model begins with where derived
-// verbs replace it, in stressed or unstressed slots; empty for prefix families.
-std::string RequiredStart(const TModelFamily& Family, bool Stressed);
-
 } // namespace qlr
