@@ -111,10 +111,10 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         Chosen.push_back(Verb);
     }
     TModelFileCache Cache;
-    bool AllForms = true;
+    bool EveryVerbHasForms = true;
     for (const TVerb& Verb : Chosen)
-        AllForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && AllForms;
-    return AllForms ? 0 : 2;
+        EveryVerbHasForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && EveryVerbHasForms;
+    return EveryVerbHasForms ? 0 : 2;
 }
 
 } // namespace qlr
