@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" hyperfine time xvfb valgrind
+ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" "${QUELLAR_TEST_PACKAGES[@]}" hyperfine time xvfb valgrind
 build_tree build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 B=$PWD/build-bench
 RUNS=${RUNS:-30}

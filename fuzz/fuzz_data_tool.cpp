@@ -23,16 +23,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fuzzer's own scratch data folder as the working directory, for one
-// input: libFuzzer itself reads and writes its corpus by relative names.
+// The fuzzer's scratch data folder, made at the first input and removed when
+// the process ends.
+class TScratchFolder {
+public:
+    TScratchFolder() : FPath(fs::temp_directory_path() / ("quellar-fuzz-data-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(FPath);
+    }
+    ~TScratchFolder()
+    {
+        std::error_code Ignored;
+        fs::remove_all(FPath, Ignored);
+    }
+    const fs::path& Path() const { return FPath; }
+
+private:
+    fs::path FPath;
+};
+
+// The scratch folder as the working directory, for one input: libFuzzer
+// itself reads and writes its corpus by relative names.
 class TInScratchFolder {
 public:
     TInScratchFolder() : FPrevious(fs::current_path())
     {
-        static const fs::path Folder =
-            fs::temp_directory_path() / ("quellar-fuzz-data-" + std::to_string(::getpid()));
-        fs::create_directories(Folder);
-        fs::current_path(Folder);
+        static const TScratchFolder Folder;
+        fs::current_path(Folder.Path());
     }
     ~TInScratchFolder() { fs::current_path(FPrevious); }
 
