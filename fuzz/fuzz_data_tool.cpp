@@ -63,6 +63,9 @@ void WriteDataFolder(const std::string& ListText, const std::string& ModelText, 
     fs::remove_all("verbs", Ignored);
     fs::create_directory("verbs");
     std::ofstream("verbs.txt", std::ios::binary) << ListText;
+    // Help texts that pass, so that the check can pass on a good list.
+    std::ofstream("conj.txt", std::ios::binary) << "Verbos en -er\n";
+    std::ofstream("help.txt", std::ios::binary) << "Quellar\n";
     ParseVerbList(ListText, Verbs, NumVerbs);
     for (int I = 0; I < NumVerbs; ++I) {
         const std::optional<TDataName> Name = ModelDataName(GetModelVerb(Verbs, NumVerbs, Verbs[I]));
@@ -76,11 +79,11 @@ int Run(int (*Command)(const std::vector<std::string>&), std::string& Output)
     std::ostringstream Caught;
     std::streambuf* Previous = std::cout.rdbuf(Caught.rdbuf());
     std::streambuf* PreviousErr = std::cerr.rdbuf(Caught.rdbuf());
-    int Code = 2;
+    int Code = 1;
     try {
         Code = Command({});
     } catch (const std::exception&) {
-        Code = 2; // main reports it and exits 2
+        Code = 1; // main reports it and exits 1
     }
     std::cout.rdbuf(Previous);
     std::cerr.rdbuf(PreviousErr);
@@ -104,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_REQUIRE(Check == 0 || Check == 1);
     FUZZ_REQUIRE(!CheckOutput.empty());
     const int Forms = Run(RunFormsCommand, FormsOutput);
-    FUZZ_REQUIRE(Forms == 0 || Forms == 2);
+    FUZZ_REQUIRE(Forms == 0 || Forms == 1);
     // What the check passes, the table shows whole.
     if (Check == 0) FUZZ_REQUIRE(Forms == 0);
     if (Forms == 0) {
