@@ -47,9 +47,9 @@ int CheckVerbList(TModelUses& Models, TProblems& P)
     ParseVerbList(Text, Verbs, NumVerbs);
 
     const int Listed = CheckVerbLines(Lines, Verbs, NumVerbs, Models, P);
-    for (const auto& [Model, Use] : Models)
-        WhileReading(Quoted(ModelFileNameOf(TVerb{Model, "", Use.ClassLetter}).substr(2)),
-                     [&] { CheckModelFile(Model, Use, P); });
+    for (const auto& Needed : Models)
+        WhileReading(Quoted(ModelFileNameOf(TVerb{Needed.first, "", Needed.second.ClassLetter}).substr(2)),
+                     [&] { CheckModelFile(Needed.first, Needed.second, P); });
     TModelFileCache Cache;
     for (int I = 0; I < NumVerbs; ++I)
         if (FindClassLetter(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
