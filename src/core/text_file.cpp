@@ -24,6 +24,7 @@ public:
     {
         if (FFd >= 0) ::close(FFd);
     }
+    TDescriptor(TDescriptor&& Other) noexcept : FFd(Other.FFd) { Other.FFd = -1; }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
     int Fd() const { return FFd; }
@@ -32,16 +33,18 @@ private:
     int FFd;
 };
 
-// Counts the lines of Text that have ended, from the line at Start on, up to
-// MaxLines in all; Start moves past each one counted. A CR at the very end
-// ends a line whose LF may still follow: it counts (Pending) but Start stays
-// before that line, so that a LF read next is not taken for a line of its own.
+// Counts the lines of a text that is read piece by piece, as SplitLines
+// counts them in the whole; Add looks again only at what follows the last
+// line counted. A CR at the very end ends a line whose LF may still follow:
+// it counts (Pending), but Start stays before that line, so that a LF read
+// next is not taken for a line of its own.
 struct TLineCount {
-    std::size_t Start = 0;
-    std::size_t Lines = 0;
-    bool Pending = false;
+    std::size_t Start = 0;    // where the first line not yet counted begins
+    std::size_t Lines = 0;    // the lines that end before Start
     std::size_t Searched = 0; // no line end from Start up to here
+    bool Pending = false;
     std::size_t Ended() const { return Lines + (Pending ? 1 : 0); }
+    // Counts the lines of Text, the text read so far, up to MaxLines.
     void Add(std::string_view Text, std::size_t MaxLines)
     {
         Pending = false;
@@ -60,22 +63,45 @@ struct TLineCount {
             Start = Searched = Line.Next;
         }
     }
+    // Keeps of Text only what the next piece can change: the line not yet
+    // ended, cut to one character (its length does not count), and its CR.
+    void Forget(std::string& Text)
+    {
+        const bool Open = Start < (Pending ? Searched : Text.size());
+        Text = std::string(Open ? "x" : "") + (Pending ? "\r" : "");
+        Start = 0;
+        Searched = Open ? 1 : 0;
+    }
+    // The lines of the whole text, once it is all read: a last line without a line end is one too.
+    std::size_t Total(std::string_view Text) const
+    {
+        return Ended() + (!Pending && Start < Text.size() ? 1 : 0);
+    }
 };
+
+// The file opened for reading, with its size; a descriptor below 0 when
+// nothing is at the name. Throws for anything but a regular file.
+TDescriptor OpenRegular(const std::string& FileName, struct stat& Info)
+{
+    // Non-blocking, so that opening a FIFO returns at once; fstat then refuses it.
+    TDescriptor File(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (File.Fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return File;
+        if (errno == EISDIR) Fail(FileName, "is a directory, not a regular file");
+        Fail(FileName, std::strerror(errno));
+    }
+    if (::fstat(File.Fd(), &Info) != 0) Fail(FileName, std::strerror(errno));
+    if (S_ISDIR(Info.st_mode)) Fail(FileName, "is a directory, not a regular file");
+    if (!S_ISREG(Info.st_mode)) Fail(FileName, "is not a regular file");
+    return File;
+}
 
 TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
 {
     const std::string& FileName = Name.Str();
-    // Non-blocking, so that opening a FIFO returns at once; fstat then refuses it.
-    TDescriptor File(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (File.Fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        if (errno == EISDIR) Fail(FileName, "is a directory, not a regular file");
-        Fail(FileName, std::strerror(errno));
-    }
     struct stat Info {};
-    if (::fstat(File.Fd(), &Info) != 0) Fail(FileName, std::strerror(errno));
-    if (S_ISDIR(Info.st_mode)) Fail(FileName, "is a directory, not a regular file");
-    if (!S_ISREG(Info.st_mode)) Fail(FileName, "is not a regular file");
+    const TDescriptor File = OpenRegular(FileName, Info);
+    if (File.Fd() < 0) return {};
     const std::string TooLarge = "is larger than " + std::to_string(MaxBytes) + " bytes";
     if (MaxLines == std::string::npos && static_cast<unsigned long long>(Info.st_size) > MaxBytes)
         Fail(FileName, TooLarge);
@@ -83,7 +109,8 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
     TDataFile Result{true, {}};
     char Buffer[65536];
     TLineCount Count;
-    while (Count.Ended() < MaxLines) {
+    // A pending CR may be the first half of a CR LF: reading goes on for its LF.
+    while (Count.Lines < MaxLines) {
         const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
         if (Got < 0 && errno == EINTR) continue;
         if (Got < 0) Fail(FileName, std::strerror(errno));
@@ -93,8 +120,11 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
         // A file growing while it is read is held to the same limit.
         if (Result.Text.size() > MaxBytes && Count.Ended() < MaxLines) Fail(FileName, TooLarge);
     }
-    // Whatever follows the last line wanted is not kept.
-    if (Count.Lines == MaxLines) Result.Text.resize(Count.Start);
+    if (MaxLines != std::string::npos) {
+        // The last chunk may end past the limit; what counts is where the last line used ends.
+        if (Count.Lines == MaxLines) Result.Text.resize(Count.Start);
+        if (Result.Text.size() > MaxBytes) Fail(FileName, TooLarge);
+    }
     return Result;
 }
 
@@ -122,6 +152,27 @@ TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes)
 TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
 {
     return Read(Name, MaxBytes, MaxLines);
+}
+
+std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset)
+{
+    struct stat Info {};
+    const TDescriptor File = OpenRegular(Name.Str(), Info);
+    if (File.Fd() < 0) return 0;
+    if (::lseek(File.Fd(), static_cast<off_t>(Offset), SEEK_SET) < 0) Fail(Name.Str(), std::strerror(errno));
+    char Buffer[65536];
+    std::string Text;
+    TLineCount Count;
+    for (;;) {
+        const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
+        if (Got < 0 && errno == EINTR) continue;
+        if (Got < 0) Fail(Name.Str(), std::strerror(errno));
+        if (Got == 0) break;
+        Text.append(Buffer, static_cast<std::size_t>(Got));
+        Count.Add(Text, std::string::npos);
+        Count.Forget(Text);
+    }
+    return Count.Total(Text);
 }
 
 std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLines)

@@ -53,6 +53,8 @@ void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache,
 {
     try {
         Cache.OpenModelFile(Verb.ModelVerb);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         // The model file's own check has reported why it cannot be read; its
         // verbs then give no forms, as the reader is empty.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "out_of_memory.h"
 #include "qlr_conj_render.h"
 #include "qlr_exercise.h"
 #include "qlr_grammar.h"
@@ -60,22 +61,22 @@ void PrintRows(const TResolvedVerb& Resolved, const TIniFile& ModelFile, const T
 
 // Prints the rows of Verb; false, naming the verb and the reason, when its
 // model form file gives no forms (the rows are printed all the same).
-bool PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-               const TFormsOptions& O)
+bool PrintVerb(const TResolvedVerb& Resolved, TModelFileCache& Cache, const TFormsOptions& O)
 {
-    const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
     std::string Problem;
     try {
         if (Resolved.ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
         const TModelFileState State = Cache.OpenModelFile(Resolved.ModelVerb);
         if (Problem.empty()) Problem = ModelFileProblem(State, Cache.ModelFileName());
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& E) {
         Problem = E.what();
     }
     PrintRows(Resolved, Cache.ModelFile(), O);
     if (Problem.empty()) return true;
     std::cout.flush();
-    std::cerr << "quellar-data: no forms for \"" << Verb.Infinitive << "\": " << Problem << '\n';
+    std::cerr << "quellar-data: no forms for \"" << Resolved.Verb.Infinitive << "\": " << Problem << '\n';
     return false;
 }
 
@@ -95,26 +96,36 @@ int RunFormsCommand(const std::vector<std::string>& Args)
 
     TVerbs Verbs;
     int NumVerbs = 0;
-    LoadVerbList(Verbs, NumVerbs);
+    WhileReading("\"verbs.txt\"", [&] { LoadVerbList(Verbs, NumVerbs); });
 
     std::vector<TVerb> Chosen;
     if (Names.empty()) {
         for (int I = 0; I < NumVerbs; ++I)
             if (!Verbs[I].Infinitive.empty()) Chosen.push_back(Verbs[I]);
     }
+    // A verb asked for that is not listed is a wrong command line; the rows of
+    // the others are printed all the same.
+    bool AllListed = true;
     for (const std::string& Name : Names) {
         const TVerb Verb = FindVerb(Name, Verbs, NumVerbs);
         if (Verb.ClassLetter == NotListedLetter) {
             std::cerr << "quellar-data: the verb \"" << Name << "\" is not in verbs.txt\n";
-            return 2;
+            AllListed = false;
+            continue;
         }
         Chosen.push_back(Verb);
     }
     TModelFileCache Cache;
     bool EveryVerbHasForms = true;
-    for (const TVerb& Verb : Chosen)
-        EveryVerbHasForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && EveryVerbHasForms;
-    return EveryVerbHasForms ? 0 : 2;
+    for (const TVerb& Verb : Chosen) {
+        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        EveryVerbHasForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
+                                             ModelFileNameOf(Resolved.ModelVerb).substr(2) + "\"",
+                                         [&] { return PrintVerb(Resolved, Cache, O); }) &&
+                            EveryVerbHasForms;
+    }
+    if (!AllListed) return 2;
+    return EveryVerbHasForms ? 0 : 1;
 }
 
 } // namespace qlr
