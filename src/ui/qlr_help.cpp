@@ -50,8 +50,35 @@ TfHelp::TfHelp(QWidget* Parent)
 
 void TfHelp::showEvent(QShowEvent* Event)
 {
-    ScaleDesignedWindow(this);
+    if (ScaleDesignedWindow(this)) {
+        const QRect Text = ui->memoHelp->geometry();
+        TextMargins = QMargins(Text.left(), Text.top(), width() - Text.right() - 1, 0);
+        CloseFromCorner = QPoint(width(), height()) - ui->btClose->pos();
+        GapAboveClose = ui->btClose->y() - Text.bottom() - 1;
+        // Close and a few lines of text stay on the smallest window.
+        setMinimumSize(ui->btClose->width() * 4, Text.top() + CloseFromCorner.y() * 4);
+        FitToScreen(this, TOverflow::Shrink);
+    }
     QWidget::showEvent(Event);
+    // Page Down and the arrows scroll the text at once.
+    ui->memoHelp->setFocus(Qt::OtherFocusReason);
+}
+
+void TfHelp::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FollowSize();
+}
+
+void TfHelp::FollowSize()
+{
+    if (CloseFromCorner.isNull()) return; // not mapped from the design yet
+    const QPoint Close = QPoint(width(), height()) - CloseFromCorner;
+    const int Width = width() - TextMargins.left() - TextMargins.right();
+    ui->btClose->move(Close);
+    ui->stTitle->resize(Width, ui->stTitle->height());
+    ui->memoHelp->setGeometry(TextMargins.left(), TextMargins.top(), Width,
+                              Close.y() - GapAboveClose - TextMargins.top());
 }
 
 TfHelp::~TfHelp()

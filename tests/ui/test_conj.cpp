@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fake_prompts.h"
+#include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
@@ -35,9 +36,10 @@ QPoint DesignPos(const QPoint& Design)
     return {DesignPx(Design.x()), DesignPx(Design.y())};
 }
 
+// How a cell shows Colour: in the shade of it that reads on the theme's base.
 QColor Rgb(TColor Colour)
 {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+    return ReadableShade(Colour, QApplication::palette().color(QPalette::Active, QPalette::Base));
 }
 
 // Runs in the fixture's data directory, with a model form file cache of its own.

@@ -69,7 +69,7 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_DOUBLE_EQ(M->font().pointSizeF(), DesignPt(17));
     EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(M->focusPolicy(), Qt::ClickFocus); // scrolled by keys once clicked, never a tab stop
+    EXPECT_EQ(M->focusPolicy(), Qt::StrongFocus); // Tab goes between the text and Close
 
     QPushButton* Close = Window.findChild<QPushButton*>("btClose");
     ASSERT_NE(Close, nullptr);
