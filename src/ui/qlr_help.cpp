@@ -1,6 +1,8 @@
 #include "qlr_help.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <stdexcept>
 
@@ -42,6 +44,7 @@ TfHelp::TfHelp(QWidget* Parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
+    ui->memoHelp->installEventFilter(this);
 
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
@@ -62,6 +65,22 @@ void TfHelp::showEvent(QShowEvent* Event)
     QWidget::showEvent(Event);
     // Page Down and the arrows scroll the text at once.
     ui->memoHelp->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfHelp::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // A text that is only read has no caret for Ctrl+Home and Ctrl+End to
+    // move; they go to the top and the end of the text, as Home and End do.
+    if (Watched == ui->memoHelp && Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->modifiers() == Qt::ControlModifier && (Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End)) {
+            ui->memoHelp->verticalScrollBar()->triggerAction(Key->key() == Qt::Key_Home
+                                                                 ? QAbstractSlider::SliderToMinimum
+                                                                 : QAbstractSlider::SliderToMaximum);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfHelp::resizeEvent(QResizeEvent* Event)
@@ -91,6 +110,8 @@ void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
     ui->stTitle->setText(QString::fromStdString(Title));
     ui->memoHelp->clear();
     ui->memoHelp->setPlainText(ReadTextLines(FileName));
+    // A new text is read from its top, with the keyboard in it.
+    ui->memoHelp->setFocus(Qt::OtherFocusReason);
 }
 
 void TfHelp::btCloseClick()

@@ -204,9 +204,10 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     const QSize Designed = Window->size();
     const TWindowFit Fit = FitWindow(Designed, 1.0, Screen->availableGeometry(), Frame, Bar);
     if (!Fit.Scrolls) return false;
+    // The client's place, not the frame's: the frame is known only once drawn.
+    const QRect Client(Fit.TopLeft, Fit.Client);
     if (Overflow == TOverflow::Shrink) {
-        Window->resize(Fit.Client);
-        Window->move(Fit.TopLeft - QPoint(Frame.left(), Frame.top()));
+        Window->setGeometry(Client);
         return true;
     }
 
@@ -243,7 +244,6 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     // Never larger than designed, where the scroll bars go again.
     Window->setMinimumSize(std::min(Fit.Client.width(), Bar * 8), std::min(Fit.Client.height(), Bar * 8));
     Window->setMaximumSize(Designed);
-    Window->resize(Fit.Client);
-    Window->move(Fit.TopLeft - QPoint(Frame.left(), Frame.top()));
+    Window->setGeometry(Client);
     return true;
 }

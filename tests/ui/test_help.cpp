@@ -77,6 +77,32 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_TRUE(Window.rect().contains(Close->geometry()));
 }
 
+TEST_F(HelpWindow, TextFillsTheWindowAboveCloseWhenItIsResized)
+{
+    Window.show();
+    QPlainTextEdit* M = Memo();
+    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    const QRect Text = M->geometry();
+    const QRect Button = Close->geometry();
+    const int Gap = Button.top() - Text.bottom();
+    const QSize Designed = Window.size();
+    for (const QSize& Size : {QSize(600, 400), QSize(1200, 700), Designed, Window.minimumSize()}) {
+        SCOPED_TRACE(std::to_string(Size.width()) + "x" + std::to_string(Size.height()));
+        Window.resize(Size);
+        ASSERT_EQ(Window.size(), Size.expandedTo(Window.minimumSize()));
+        // The designed margins to the edges, Close in the bottom right corner.
+        EXPECT_EQ(M->x(), Text.x());
+        EXPECT_EQ(M->y(), Text.y());
+        EXPECT_EQ(Window.width() - M->geometry().right(), Designed.width() - Text.right());
+        EXPECT_EQ(Close->geometry().top() - M->geometry().bottom(), Gap);
+        EXPECT_EQ(QPoint(Window.width(), Window.height()) - Close->pos(),
+                  QPoint(Designed.width(), Designed.height()) - Button.topLeft());
+        EXPECT_TRUE(Window.rect().contains(Close->geometry()));
+        EXPECT_GT(M->height(), 3 * QFontMetrics(M->font()).height()) << "no lines left to read";
+    }
+    Window.hide();
+}
+
 TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
 {
     struct TRow {
