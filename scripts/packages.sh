@@ -4,7 +4,8 @@
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
     libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian man-db fonts-liberation2)
 
-# The window icon is an SVG, drawn by Qt's SVG icon engine.
+# Qt's SVG icon engine, for the test that checks the built-in PNG window icons
+# against the desktop entry's SVG; the program itself does not load it.
 QUELLAR_BUILD_PACKAGES+=(libqt6svg6)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the

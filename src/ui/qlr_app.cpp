@@ -1,9 +1,8 @@
 #include "qlr_app.h"
 
+#include "qlr_icon.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
-
-#include <QIcon>
 
 void ShowUnhandledError(const std::string& Text)
 {
@@ -18,7 +17,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
     // Every window, and so the task bar, shows the program's icon.
-    setWindowIcon(QIcon(":/quellar.svg"));
+    setWindowIcon(WindowIcon());
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -21,7 +21,9 @@ void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QP
 double ContrastRatio(const QColor& A, const QColor& B)
 {
     const auto Luminance = [](const QColor& C) {
-        const auto Linear = [](double V) { return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+        const auto Linear = [](double V) {
+            return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+        };
         const QColor Rgb = C.toRgb();
         return 0.2126 * Linear(Rgb.redF()) + 0.7152 * Linear(Rgb.greenF()) + 0.0722 * Linear(Rgb.blueF());
     };
@@ -42,7 +44,8 @@ QColor ReadableShade(TColor Colour, const QColor& Background)
     const float Hue = Hsl.hslHueF();
     const float Saturation = Hsl.hslSaturationF();
     for (int Step = 1; Step <= 200; ++Step) {
-        const float Lightness = Hsl.lightnessF() + (Darker ? -1.0f : 1.0f) * 0.005f * static_cast<float>(Step);
+        const float Lightness =
+            Hsl.lightnessF() + (Darker ? -1.0f : 1.0f) * 0.005f * static_cast<float>(Step);
         if (Lightness < 0.0f || Lightness > 1.0f) break;
         const QColor Shade = QColor::fromHslF(Hue, Saturation, Lightness).toRgb();
         if (ContrastRatio(Shade, Background) >= ReadableContrast) return Shade;

@@ -56,8 +56,8 @@ struct TLegendLine {
 std::vector<TLegendLine> Legend(const TVerb& Verb, const TConjOptions& Options)
 {
     const auto ColourOf = [&](const char* Mark) {
-        return IrregularityColour(Verb, std::string("a") + Mark, Options.ConjColorIrreg, Options.ConjColorSame,
-                                  Options.ConjSep2);
+        return IrregularityColour(Verb, std::string("a") + Mark, Options.ConjColorIrreg,
+                                  Options.ConjColorSame, Options.ConjSep2);
     };
     const TLegendLine ByMark[] = {{ColourOf("$"), "other stem"},
                                   {ColourOf("#"), "added consonants"},

@@ -73,7 +73,8 @@ bool TfHelp::eventFilter(QObject* Watched, QEvent* Event)
     // move; they go to the top and the end of the text, as Home and End do.
     if (Watched == ui->memoHelp && Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
-        if (Key->modifiers() == Qt::ControlModifier && (Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End)) {
+        if (Key->modifiers() == Qt::ControlModifier &&
+            (Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End)) {
             ui->memoHelp->verticalScrollBar()->triggerAction(Key->key() == Qt::Key_Home
                                                                  ? QAbstractSlider::SliderToMinimum
                                                                  : QAbstractSlider::SliderToMaximum);

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStringList>
 #include <algorithm>
 
@@ -52,7 +52,8 @@ protected:
         case QEvent::MouseButtonPress: {
             const auto* Mouse = static_cast<QMouseEvent*>(Event);
             if (Popup->rect().contains(Mouse->position().toPoint())) return false;
-            auto* Button = qobject_cast<QAbstractButton*>(QApplication::widgetAt(Mouse->globalPosition().toPoint()));
+            auto* Button =
+                qobject_cast<QAbstractButton*>(QApplication::widgetAt(Mouse->globalPosition().toPoint()));
             if (!Button || !Box->isAncestorOf(Button) || !Button->isEnabled()) return false;
             Popup->hide();
             // After this press is done with, as a click on the button would be.

@@ -6,10 +6,10 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <QtMath>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -136,7 +136,8 @@ void GrowBefore(QWidget* Label, const QWidget* Box, int Gap)
     Label->setGeometry(Left, R.y(), Width, R.height());
 }
 
-TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame, int ScrollBar)
+TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame,
+                     int ScrollBar)
 {
     // Qt pixels, rounded inwards, so that the window never passes an edge.
     const int Left = static_cast<int>(std::ceil(Available.x() / Scale));
@@ -175,7 +176,8 @@ QMargins FrameOf(const QWidget* Window)
     if (Handle && Handle->isVisible() && !Handle->frameMargins().isNull()) {
         const QMargins M = Handle->frameMargins();
         const qreal R = Handle->devicePixelRatio();
-        return QMargins(qRound(M.left() * R), qRound(M.top() * R), qRound(M.right() * R), qRound(M.bottom() * R));
+        return QMargins(qRound(M.left() * R), qRound(M.top() * R), qRound(M.right() * R),
+                        qRound(M.bottom() * R));
     }
     return UsualFrame;
 }
@@ -198,8 +200,8 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     // Qt's own pixels throughout: a scale of 1 on the screen's Qt geometry.
     const qreal Ratio = Screen->devicePixelRatio();
     const QMargins Device = FrameOf(Window);
-    const QMargins Frame(qCeil(Device.left() / Ratio), qCeil(Device.top() / Ratio), qCeil(Device.right() / Ratio),
-                         qCeil(Device.bottom() / Ratio));
+    const QMargins Frame(qCeil(Device.left() / Ratio), qCeil(Device.top() / Ratio),
+                         qCeil(Device.right() / Ratio), qCeil(Device.bottom() / Ratio));
     const int Bar = Window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Window);
     const QSize Designed = Window->size();
     const TWindowFit Fit = FitWindow(Designed, 1.0, Screen->availableGeometry(), Frame, Bar);

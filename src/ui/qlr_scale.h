@@ -57,7 +57,8 @@ struct TWindowFit {
     bool Scrolls = false;
     QPoint TopLeft; // of the client area; only when Scrolls
 };
-TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame, int ScrollBar);
+TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame,
+                     int ScrollBar);
 
 // Fits Window, whose current client size is its designed one, to the screen
 // it is about to be shown on. Where it does not fit, it gets the size that

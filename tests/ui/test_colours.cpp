@@ -48,8 +48,9 @@ const TMarkColour& NearestMarkColour(const QColor& Shown)
 
 TEST(ReadableShade, EveryColourReadsOnLightAndDarkBackgroundsInItsOwnHue)
 {
-    const QColor Backgrounds[] = {QColor(255, 255, 255), QColor(0xF0, 0xF0, 0xF0), QColor(0xE0, 0xE8, 0xF0),
-                                  QColor(0x1E, 0x1E, 0x1E), QColor(0x30, 0x30, 0x30), QColor(0, 0, 0)};
+    const QColor Backgrounds[] = {QColor(255, 255, 255),    QColor(0xF0, 0xF0, 0xF0),
+                                  QColor(0xE0, 0xE8, 0xF0), QColor(0x1E, 0x1E, 0x1E),
+                                  QColor(0x30, 0x30, 0x30), QColor(0, 0, 0)};
     for (const QColor& Background : Backgrounds) {
         SCOPED_TRACE(Background.name().toStdString());
         std::vector<TMarkColour> All(std::begin(MarkColours), std::end(MarkColours));
@@ -155,9 +156,9 @@ TEST_P(ColoursInATheme, TableCellsAndLegendReadInTheHueOfTheirColour)
         std::size_t LegendLines;
     };
     const TRow Rows[] = {
-        {"", "tener", 4, 4},         {"", "caer", 2, 4},     {"", "hacer", 2, 4},
-        {"", "perder", 1, 1},        {"sep2", "tener", 3, 4}, {"same", "tener", 1, 1},
-        {"same", "perder", 1, 1},    {"", "comer", 0, 0},    {"colour", "tener", 0, 0},
+        {"", "tener", 4, 4},      {"", "caer", 2, 4},      {"", "hacer", 2, 4},
+        {"", "perder", 1, 1},     {"sep2", "tener", 3, 4}, {"same", "tener", 1, 1},
+        {"same", "perder", 1, 1}, {"", "comer", 0, 0},     {"colour", "tener", 0, 0},
     };
     Ui::TfQuellar* M = Windows.Quellar.Form();
     for (const TRow& Row : Rows) {
@@ -172,9 +173,10 @@ TEST_P(ColoursInATheme, TableCellsAndLegendReadInTheHueOfTheirColour)
             SCOPED_TRACE(Cell->objectName().toStdString());
             const TReading R = Read(Cell, QPalette::Text, QPalette::Base);
             if (R.Text == NormalColour(Cell, QPalette::Text)) continue;
-            EXPECT_EQ(R.Background, NormalColour(Cell, QPalette::Base)) << "a coloured form on a base of its own";
-            EXPECT_GE(R.Contrast, ReadableContrast) << R.Text.name().toStdString() << " on "
-                                                    << R.Background.name().toStdString();
+            EXPECT_EQ(R.Background, NormalColour(Cell, QPalette::Base))
+                << "a coloured form on a base of its own";
+            EXPECT_GE(R.Contrast, ReadableContrast)
+                << R.Text.name().toStdString() << " on " << R.Background.name().toStdString();
             const TMarkColour& Stands = NearestMarkColour(R.Text);
             EXPECT_LE(HueDistance(R.Text, ToQColor(Stands.Colour)), 20.0);
             if (std::find(Seen.begin(), Seen.end(), Stands.Name) == Seen.end()) Seen.push_back(Stands.Name);

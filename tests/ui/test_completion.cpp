@@ -2,12 +2,12 @@
 // learner types: those that begin with the typed text, letter case counting,
 // in the order of the list. A verb that is not listed is still refused.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QAbstractButton>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <string>
 #include <vector>
@@ -167,7 +167,8 @@ TEST_F(Completion, OneClickOnOkOrCancelActsWhateverTheOffersShow)
         Type(Edit, "tener");
         ASSERT_TRUE(Completer.popup()->isVisible());
         ClickOnScreen(Box, BoxButton(Box, QDialogButtonBox::Ok));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); })) << "one click on OK did not end the box";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }))
+            << "one click on OK did not end the box";
     });
     EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tener");
     EXPECT_TRUE(Windows.Conj.isVisible());
@@ -189,7 +190,8 @@ TEST_F(Completion, OffersNeverCoverOkOrCancelAndTheBoxHoldsItsTextsOnOneLine)
         EXPECT_GE(Box.width(), 300);
         const QLabel* Prompt = Box.findChild<QLabel*>();
         ASSERT_NE(Prompt, nullptr);
-        EXPECT_LE(QFontMetrics(Prompt->font()).horizontalAdvance(Prompt->text()), Prompt->contentsRect().width());
+        EXPECT_LE(QFontMetrics(Prompt->font()).horizontalAdvance(Prompt->text()),
+                  Prompt->contentsRect().width());
         EXPECT_LT(Prompt->height(), 2 * QFontMetrics(Prompt->font()).height()) << "the prompt wraps";
         EXPECT_GE(Box.width(), QFontMetrics(Box.font()).horizontalAdvance(Box.windowTitle()) + 100)
             << "no room for the caption beside the title bar's buttons";

@@ -400,6 +400,63 @@ TEST_F(ConjWindow, SemiIrregularVerbColoursOnlyPlusAndShowsMissingFormsAsHyphens
     EXPECT_TRUE(CellText("edImperative11").isEmpty());
 }
 
+// The legend under the buttons: one line per colour the verb's forms can
+// take, each in the shade its forms are shown in; none without colours.
+TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
+{
+    struct TRow {
+        const char* Case;
+        TVerb Verb;
+        TConjOptions Options;
+        std::vector<std::pair<QString, TColor>> Lines;
+    };
+    const TConjOptions Default;
+    const TConjOptions NoSep2{false, true, false, true, false};
+    const TConjOptions Same{false, true, true, true, true};
+    const TConjOptions NoColour{false, true, true, false, false};
+    const TRow Rows[] = {
+        {"irregular",
+         Tener,
+         Default,
+         {{"other stem", clRed},
+          {"added consonants", clDeepPink},
+          {"irregular ending or short form", clOrange},
+          {"stem-vowel change", clBlue}}},
+        {"irregular, one separation",
+         Tener,
+         NoSep2,
+         {{"other stem", clRed},
+          {"added consonants", clOrange},
+          {"irregular ending or short form", clOrange},
+          {"stem-vowel change", clBlue}}},
+        {"irregular, one colour", Tener, Same, {{"irregular form", clRed}}},
+        {"semi-irregular", Soler, Default, {{"irregular form", clBlue}}},
+        {"semi-irregular, one colour", Soler, Same, {{"irregular form", clRed}}},
+        {"regular", Comer, Default, {}},
+        {"no colours", Tener, NoColour, {}},
+    };
+    ShownOnce();
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        Request(Row.Verb, Row.Verb, Row.Options);
+        Activate();
+        std::vector<std::pair<QString, TColor>> Shown;
+        for (int I = 1; I <= 4; ++I) {
+            const QLabel* Line = Window.findChild<QLabel*>(QString("laLegend%1").arg(I));
+            ASSERT_NE(Line, nullptr);
+            if (!Line->isVisible()) continue;
+            const QColor Text = Line->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor Background = Line->palette().color(QPalette::Active, QPalette::Window);
+            TColor Which = clDefault;
+            for (TColor C : {clRed, clOrange, clDeepPink, clBlue})
+                if (Text == ReadableShade(C, Background)) Which = C;
+            Shown.emplace_back(Line->text(), Which);
+        }
+        EXPECT_EQ(Shown, Row.Lines);
+        Window.hide();
+    }
+}
+
 TEST_F(ConjWindow, NoColourLingersFromAnEarlierVerb)
 {
     Request(Tener, Tener);

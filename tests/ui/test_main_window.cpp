@@ -187,8 +187,8 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions)
 
 TEST_F(MainWindow, EveryMenuTitleAndEntryHasItsOwnMnemonicAndNoShortcut)
 {
-    const QWidget* Menus[] = {F()->mMenu, F()->mConj, F()->mOptions, F()->mOptionsDisplayConj,
-                              F()->mOptionsDisplayEx, F()->mHelp};
+    const QWidget* Menus[] = {
+        F()->mMenu, F()->mConj, F()->mOptions, F()->mOptionsDisplayConj, F()->mOptionsDisplayEx, F()->mHelp};
     for (const QWidget* Menu : Menus) {
         SCOPED_TRACE(Menu->objectName().toStdString());
         const QString Letters = Mnemonics(Menu);

@@ -30,8 +30,10 @@ struct TScreen {
     const char* Name;
     QSize Size;
 };
-const TScreen Screens[] = {
-    {"1280x720", {1280, 720}}, {"1366x768", {1366, 768}}, {"1920x1080", {1920, 1080}}, {"2560x1440", {2560, 1440}}};
+const TScreen Screens[] = {{"1280x720", {1280, 720}},
+                           {"1366x768", {1366, 768}},
+                           {"1920x1080", {1920, 1080}},
+                           {"2560x1440", {2560, 1440}}};
 const qreal Scales[] = {1.0, 1.25, 1.5, 2.0};
 
 struct TDesignedWindow {
@@ -54,19 +56,21 @@ TEST(FitWindow, EveryWindowFitsEveryScreenAtEveryScaleAndKeepsItsDesignWhereItFi
     for (const TScreen& Screen : Screens)
         for (const qreal Scale : Scales)
             for (const TDesignedWindow& Window : Designed) {
-                SCOPED_TRACE(std::string(Window.Name) + " on " + Screen.Name + " at " + std::to_string(Scale));
+                SCOPED_TRACE(std::string(Window.Name) + " on " + Screen.Name + " at " +
+                             std::to_string(Scale));
                 const QRect Available(0, 0, Screen.Size.width(), Screen.Size.height() - TaskBar);
                 const TWindowFit Fit = FitWindow(Window.Client, Scale, Available, Frame, ScrollBar);
-                const bool Fits = Window.Client.width() * Scale + Frame.left() + Frame.right() <= Available.width() &&
-                                  Window.Client.height() * Scale + Frame.top() + Frame.bottom() <=
-                                      Available.height();
+                const bool Fits =
+                    Window.Client.width() * Scale + Frame.left() + Frame.right() <= Available.width() &&
+                    Window.Client.height() * Scale + Frame.top() + Frame.bottom() <= Available.height();
                 EXPECT_EQ(Fit.Scrolls, !Fits);
                 if (!Fit.Scrolls) {
                     EXPECT_EQ(Fit.Client, Window.Client) << "a window that fits changed";
                     continue;
                 }
                 // The whole window, frame included, in device pixels, inside the available area.
-                const QRectF Outer(Fit.TopLeft.x() * Scale - Frame.left(), Fit.TopLeft.y() * Scale - Frame.top(),
+                const QRectF Outer(Fit.TopLeft.x() * Scale - Frame.left(),
+                                   Fit.TopLeft.y() * Scale - Frame.top(),
                                    Fit.Client.width() * Scale + Frame.left() + Frame.right(),
                                    Fit.Client.height() * Scale + Frame.top() + Frame.bottom());
                 EXPECT_TRUE(QRectF(Available).contains(Outer))
@@ -147,7 +151,8 @@ protected:
         const QSize ContentSize = &Window == &W ? DesignSize(QSize(882, 298)) : DesignedClient;
         EXPECT_EQ(Content->size(), ContentSize);
         for (QWidget* C : Content->findChildren<QWidget*>()) {
-            if (!C->isVisibleTo(&Window) || !(qobject_cast<QAbstractButton*>(C) || qobject_cast<QLineEdit*>(C)))
+            if (!C->isVisibleTo(&Window) ||
+                !(qobject_cast<QAbstractButton*>(C) || qobject_cast<QLineEdit*>(C)))
                 continue;
             SCOPED_TRACE(C->objectName().toStdString());
             Area->ensureWidgetVisible(C, 0, 0);

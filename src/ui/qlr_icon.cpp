@@ -1,0 +1,80 @@
+#include "qlr_icon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace {
+
+class TWindowIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) override
+    {
+        const int Index = NearestAtLeast(std::max(Size.width(), Size.height()));
+        QPixmap& Image = Loaded[static_cast<std::size_t>(Index)];
+        if (Image.isNull()) {
+            // The format named, so no image plugin is asked to guess it.
+            Image = QPixmap::fromImage(
+                QImage(QString(":/icons/quellar-%1.png").arg(WindowIconSizes[Index]), "PNG"));
+        }
+        QPixmap Shown = Image;
+        if (Shown.width() > Size.width() || Shown.height() > Size.height())
+            Shown = Shown.scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (Mode != QIcon::Normal) {
+            QStyleOption Option;
+            Option.palette = QApplication::palette();
+            Shown = QApplication::style()->generatedIconPixmap(Mode, Shown, &Option);
+        }
+        return Shown;
+    }
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        QPixmap P = pixmap(Rect.size() * Ratio, Mode, State);
+        P.setDevicePixelRatio(Ratio);
+        Painter->drawPixmap(Rect.topLeft(), P);
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override
+    {
+        const int Built = WindowIconSizes[NearestAtLeast(std::max(Size.width(), Size.height()))];
+        return QSize(Built, Built).boundedTo(Size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> Sizes;
+        for (int S : WindowIconSizes)
+            Sizes << QSize(S, S);
+        return Sizes;
+    }
+
+    QIconEngine* clone() const override { return new TWindowIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TWindowIconEngine"); }
+
+private:
+    // The smallest built-in size not below Px, else the largest; drawn down, never up.
+    static int NearestAtLeast(int Px)
+    {
+        const auto* It = std::lower_bound(std::begin(WindowIconSizes), std::end(WindowIconSizes), Px);
+        if (It == std::end(WindowIconSizes)) --It;
+        return static_cast<int>(It - std::begin(WindowIconSizes));
+    }
+
+    std::array<QPixmap, std::size(WindowIconSizes)> Loaded;
+};
+
+} // namespace
+
+QIcon WindowIcon()
+{
+    return QIcon(new TWindowIconEngine);
+}
