@@ -39,11 +39,15 @@ DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
 
 FLOOR=${FLOOR:-/tmp/floor}
 if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
-    echo "== start-up to the first frame in instructions (callgrind), offscreen"
-    for P in "$FLOOR/startup --extra" "$B/quellar_first_frame"; do
-        # shellcheck disable=SC2086 # the probe's option is meant to split
-        (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null $P 2>&1 |
-            awk -v P="$P" '/Collected/ {print P ": " $4}')
+    for PLATFORM in offscreen xcb; do
+        echo "== start-up to the first frame in instructions (callgrind), $PLATFORM"
+        for P in "$FLOOR/startup --extra" "$B/quellar_first_frame"; do
+            # On X a child forked while the fonts load reports first; the
+            # probe's own process, the last to end, reports last.
+            # shellcheck disable=SC2086 # the probe's option is meant to split
+            (cd data && DISPLAY=:77 QT_QPA_PLATFORM=$PLATFORM valgrind --tool=callgrind \
+                --callgrind-out-file=/dev/null $P 2>&1 | awk -v P="$P" '/Collected/ {N = $4} END {print P ": " N}')
+        done
     done
     echo "== table fill with its repaint in instructions (callgrind), offscreen"
     # The floor's fills by difference: 150 fills beside 50, each run after as many warm-up fills.
