@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
 #include <algorithm>
 
@@ -76,8 +77,11 @@ private:
         QRect List = Popup->geometry();
         if (!List.intersects(Over)) return;
         List.moveBottom(Edit->mapToGlobal(QPoint(0, 0)).y() - 1);
+        // Near the top of the screen it gets shorter rather than leave it.
+        if (const QScreen* Screen = Edit->screen())
+            List.setTop(std::max(List.top(), Screen->availableGeometry().top()));
         Moving = true;
-        Popup->move(List.topLeft());
+        Popup->setGeometry(List);
         Moving = false;
     }
 
