@@ -4,7 +4,7 @@
 QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
     libbenchmark-dev desktop-file-utils appstream file dpkg-dev lintian man-db fonts-liberation2)
 
-# Qt's SVG icon engine, for the test that checks the built-in PNG window icons
+# Qt's SVG icon engine, for the test that checks the built-in window icon
 # against the desktop entry's SVG; the program itself does not load it.
 QUELLAR_BUILD_PACKAGES+=(libqt6svg6)
 

@@ -3,6 +3,7 @@
 #include "qlr_icon.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
+#include "qlr_style.h"
 
 void ShowUnhandledError(const std::string& Text)
 {
@@ -16,6 +17,7 @@ void ShowUnhandledError(const std::string& Text)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
+    setStyle(new TAppStyle(style()));
     // Every window, and so the task bar, shows the program's icon.
     setWindowIcon(WindowIcon());
 }

@@ -17,6 +17,7 @@
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_scale.h"
+#include "qlr_style.h"
 #include "ui_qlr_conj.h"
 
 TfConj* fConj = nullptr;
@@ -230,8 +231,7 @@ void TfConj::UseCellStyle()
     // At the first showing, not at start-up, where the window is built hidden.
     // Only Fusion's look is known to depend on nothing but what the copies are
     // keyed on (no animations); under any other style the cells draw as usual.
-    if (CellStyle || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        return;
+    if (CellStyle || AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
     CellStyle = new TCellStyle;
     CellStyle->setParent(this); // deleted with the window, after the cells made before it
     for (QLineEdit* Cell : findChildren<QLineEdit*>())

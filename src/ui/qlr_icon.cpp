@@ -1,6 +1,7 @@
 #include "qlr_icon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -19,11 +21,7 @@ public:
     {
         const int Index = NearestAtLeast(std::max(Size.width(), Size.height()));
         QPixmap& Image = Loaded[static_cast<std::size_t>(Index)];
-        if (Image.isNull()) {
-            // The format named, so no image plugin is asked to guess it.
-            Image = QPixmap::fromImage(
-                QImage(QString(":/icons/quellar-%1.png").arg(WindowIconSizes[Index]), "PNG"));
-        }
+        if (Image.isNull()) Image = QPixmap::fromImage(WindowIconImage(WindowIconSizes[Index]));
         QPixmap Shown = Image;
         if (Shown.width() > Size.width() || Shown.height() > Size.height())
             Shown = Shown.scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -73,6 +71,19 @@ private:
 };
 
 } // namespace
+
+QImage WindowIconImage(int Size)
+{
+    QFile File(QString(":/icons/quellar-%1.rgba").arg(Size));
+    if (!File.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray Pixels = File.readAll();
+    if (Pixels.size() != static_cast<qsizetype>(Size) * Size * 4) return QImage();
+    QImage Image(Size, Size, QImage::Format_RGBA8888);
+    for (int Y = 0; Y < Size; ++Y)
+        std::memcpy(Image.scanLine(Y), Pixels.constData() + static_cast<qsizetype>(Y) * Size * 4,
+                    static_cast<std::size_t>(Size) * 4);
+    return Image;
+}
 
 QIcon WindowIcon()
 {

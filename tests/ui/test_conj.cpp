@@ -23,6 +23,7 @@
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_scale.h"
+#include "qlr_style.h"
 
 namespace {
 
@@ -606,7 +607,7 @@ int WorstChannelDifference(const QImage& A, const QImage& B)
 // cell and a cell with the focus, at device pixel ratios 1, 1.5 and 2.
 TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
 {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    if (AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         GTEST_SKIP() << "the frames are copied under Fusion only";
     Request(Tener, Tener);
     Activate();

@@ -1,10 +1,9 @@
 // The program's icon: the desktop entry's SVG, drawn beforehand at the sizes
-// title and task bars ask for and built in, so that every window shows it
-// without loading an SVG engine.
+// title and task bars ask for and built in as plain pixels, so that every
+// window shows it without loading an SVG engine or an image decoder.
 
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <cstdlib>
 
@@ -15,15 +14,14 @@ namespace {
 
 using WindowIcon = QuellarWindowsTest;
 
-TEST_F(WindowIcon, IsBuiltInAsRasterImagesAtTheSizesTitleAndTaskBarsAsk)
+TEST_F(WindowIcon, IsBuiltInAsPlainPixelsAtTheSizesTitleAndTaskBarsAsk)
 {
     const QIcon Icon = QApplication::windowIcon();
     ASSERT_FALSE(Icon.isNull());
     EXPECT_EQ(Icon.availableSizes().size(), static_cast<qsizetype>(std::size(WindowIconSizes)));
     for (int Size : WindowIconSizes) {
         SCOPED_TRACE(Size);
-        const QString Name = QString(":/icons/quellar-%1.png").arg(Size);
-        EXPECT_EQ(QImageReader(Name).format(), "png");
+        EXPECT_EQ(WindowIconImage(Size).size(), QSize(Size, Size));
         const QImage Image = Icon.pixmap(QSize(Size, Size)).toImage();
         ASSERT_FALSE(Image.isNull());
         EXPECT_EQ(Image.size(), QSize(Size, Size));
@@ -41,7 +39,7 @@ TEST_F(WindowIcon, IsBuiltInAsRasterImagesAtTheSizesTitleAndTaskBarsAsk)
     }
 }
 
-// The raster images are the desktop entry's SVG at their sizes: drawn anew
+// The built-in pixels are the desktop entry's SVG at their sizes: drawn anew
 // by Qt's SVG engine, no pixel differs by more than a rounding.
 TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
 {
@@ -51,8 +49,7 @@ TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
         const QImage Drawn = Svg.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(Drawn.size(), QSize(Size, Size))
             << "the SVG cannot be drawn (is the SVG icon engine installed?)";
-        const QImage Built =
-            QImage(QString(":/icons/quellar-%1.png").arg(Size)).convertToFormat(QImage::Format_ARGB32);
+        const QImage Built = WindowIconImage(Size).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(Built.size(), Drawn.size());
         int Worst = 0;
         for (int Y = 0; Y < Size; ++Y)
