@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
@@ -119,6 +120,11 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFiles, QWidget* Parent)
     OnTrigger(ui->mHelpGrammar, &TfQuellar::mHelpGrammarClick);
     OnTrigger(ui->mHelpHelp, &TfQuellar::mHelpHelpClick);
     OnTrigger(ui->mHelpAbout, &TfQuellar::mHelpAboutClick);
+    // F10 opens the first menu, as on most desktops; it belongs to the menu
+    // bar, not to an entry, and no entry has a shortcut.
+    auto* MenuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    QObject::connect(MenuKey, &QShortcut::activated, this,
+                     [this] { ui->mMenu->setActiveAction(ui->mConj->menuAction()); });
     FocusReturns = std::make_unique<TFocusReturns>(this, [](const QWidget* Window) {
         return Window == fConj || Window == fHelp || Window == fSelectEx || IsInputBox(Window);
     });

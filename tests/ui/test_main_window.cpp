@@ -201,7 +201,7 @@ TEST_F(MainWindow, EveryMenuTitleAndEntryHasItsOwnMnemonicAndNoShortcut)
     EXPECT_EQ(Mnemonics(F()->mMenu), "COH");
 }
 
-TEST_F(MainWindow, AltAndTheMnemonicOpenTheMenusFromTheKeyboard)
+TEST_F(MainWindow, MenusOpenFromTheKeyboardByMnemonicAltAloneAndF10)
 {
     ShowMain();
     struct TRow {
@@ -225,6 +225,17 @@ TEST_F(MainWindow, AltAndTheMnemonicOpenTheMenusFromTheKeyboard)
             if (Window != &W) Window->hide();
         ActivateAndWait(W);
     }
+    // Alt alone takes the keyboard to the menu bar, on its first title.
+    QTest::keyPress(&W, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&W, Qt::Key_Alt);
+    EXPECT_EQ(F()->mMenu->activeAction(), F()->mConj->menuAction());
+    EXPECT_EQ(QApplication::focusWidget(), F()->mMenu);
+    QTest::keyClick(F()->mMenu, Qt::Key_Escape);
+    // F10 opens the first menu.
+    ActivateAndWait(W);
+    QTest::keyClick(&W, Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return F()->mConj->isVisible(); })) << "F10 opens nothing";
+    F()->mConj->hide();
     W.hide();
 }
 
