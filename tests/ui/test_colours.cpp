@@ -74,7 +74,7 @@ TEST(ReadableShade, ContrastIsWcagsRatio)
 {
     EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
-    // The figures of the complaint: orange 2.5, red 4.0 and lime 1.37 on white.
+    // The pure colours on white: orange 2.5, red 4.0 and lime 1.37, too little for text.
     EXPECT_NEAR(ContrastRatio(ToQColor(clOrange), Qt::white), 2.5, 0.05);
     EXPECT_NEAR(ContrastRatio(ToQColor(clRed), Qt::white), 4.0, 0.05);
     EXPECT_NEAR(ContrastRatio(ToQColor(clLime), Qt::white), 1.37, 0.01);

@@ -87,7 +87,7 @@ TEST(FitWindow, EveryWindowFitsEveryScreenAtEveryScaleAndKeepsItsDesignWhereItFi
             }
 }
 
-TEST(FitWindow, TheComplaintsLaptopScrollsTheTableAndTheHelpButNotTheMainWindow)
+TEST(FitWindow, ALaptopAt125PercentScrollsTheTableAndTheHelpButNotTheMainWindow)
 {
     const QRect Laptop(0, 0, 1366, 768 - TaskBar);
     EXPECT_TRUE(FitWindow({1194, 608}, 1.25, Laptop, Frame, ScrollBar).Scrolls);
