@@ -1,9 +1,9 @@
 #include "qlr_app.h"
 
+#include "qlr_icon.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
-
-#include <QIcon>
+#include "qlr_style.h"
 
 namespace qlr {
 
@@ -19,8 +19,9 @@ void ShowUnhandledError(const std::string& Text)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
+    setStyle(new TAppStyle(style()));
     // Every window, and so the task bar, shows the program's icon.
-    setWindowIcon(QIcon(":/quellar.svg"));
+    setWindowIcon(WindowIcon());
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

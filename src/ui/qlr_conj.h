@@ -67,6 +67,8 @@ private:
     void Refill();
     void SetForm(TForm Form);
     void SetGender(TGender Gender);
+    // The meaning of each colour the table can show, in its colour.
+    void ShowLegend();
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& FModelFileCache;

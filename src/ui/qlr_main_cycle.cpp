@@ -28,7 +28,9 @@ void TfQuellar::ShowQuestion()
     FSettings.CurVerb = FSession.Current().Verb.Verb;
     FSettings.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
-    ui->edAnswer->clear();
+    // setText, unlike clear, also forgets the undo history: Ctrl+Z must not
+    // bring back the answer to the question before.
+    ui->edAnswer->setText(QString());
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
@@ -92,11 +94,11 @@ void TfQuellar::btAnswerClick()
 {
     if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
         ui->edEvaluation->setText("Correct answer!");
-        SetColourPair(ui->edEvaluation, QPalette::Text, clLime, QPalette::Base, clWhite);
+        SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clLime);
     } else {
         ui->edEvaluation->setText("False! Correct answer is: " +
                                   QString::fromStdString(FSession.Current().ExpectedAnswer));
-        SetColourPair(ui->edEvaluation, QPalette::Text, clRed, QPalette::Base, clWhite);
+        SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clRed);
     }
     ShowScore(FSession.QuestionNo());
     if (!FSession.LastQuestion()) {
