@@ -5,6 +5,8 @@
 
 #include <QIcon>
 
+#include "qlr_version.h"
+
 void ShowUnhandledError(const std::string& Text)
 {
     try {
@@ -18,7 +20,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
     // Every window, and so the task bar, shows the program's icon.
-    setWindowIcon(QIcon(":/quellar.svg"));
+    setWindowIcon(QIcon(QStringLiteral(":/" QUELLAR_APP_ID ".svg")));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -47,7 +47,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btAffirmativeClick();
     void btNegativeClick();
     void btMasculineClick();

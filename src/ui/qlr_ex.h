@@ -39,7 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btDefaultsClick();
     void btAllClick();
     void btNoneClick();

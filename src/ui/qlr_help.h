@@ -24,7 +24,7 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btCloseClick();
 
 private:

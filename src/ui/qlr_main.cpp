@@ -193,7 +193,7 @@ void ResetExercise(int Questions)
     if (!W) return;
     Ui::TfQuellar* ui = W->ui.get();
     W->FSession.ResetExercise(Questions);
-    SetQuestionCaption(ui->laQuestion, "Question:");
+    SetQuestionCaption(ui->laQuestion, QStringLiteral("Question:"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
@@ -213,7 +213,7 @@ void ShowSuccessRate(int Asked, int Correct)
     if (!W) return;
     const double Rate = SuccessRate(Asked, Correct);
     // QLocale() is the system's locale unless a default has been set.
-    W->ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + "%");
+    W->ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + u'%');
     // Black on the rate's colour, whatever the theme's text colour.
     SetColourPair(W->ui->edSuccess, QPalette::Base,
                   Rate < 50   ? clRed

@@ -88,7 +88,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void FormActivate();
     void btQuestionClick();
     void btAnswerClick();

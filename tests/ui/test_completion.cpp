@@ -12,6 +12,8 @@
 #include "quellar_windows.h"
 #include "real_prompts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Where the keyboard goes in the input box: to the list of offers while it
@@ -109,19 +111,19 @@ TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
             QStringList Offered;
         };
         const TStep Steps[] = {
-            {"t", {"temer", "toser", "tener", "traer", "tender", "torcer"}},
-            {"e", {"temer", "tener", "tender"}}, // the list's order, not the alphabet's
-            {"n", {"tener", "tender"}},
+            {"t", {u"temer"_s, u"toser"_s, u"tener"_s, u"traer"_s, u"tender"_s, u"torcer"_s}},
+            {"e", {u"temer"_s, u"tener"_s, u"tender"_s}}, // the list's order, not the alphabet's
+            {"n", {u"tener"_s, u"tender"_s}},
         };
         for (const TStep& Step : Steps) {
             SCOPED_TRACE(Step.Typed);
-            Type(Edit, Step.Typed);
+            Type(Edit, QString::fromUtf8(Step.Typed));
             EXPECT_EQ(Offered(Completer), Step.Offered);
         }
         Key(Edit, Qt::Key_Down);
         Key(Edit, Qt::Key_Down);
         Key(Edit, Qt::Key_Return); // takes the offer, the box stays
-        EXPECT_EQ(Edit.text(), "tender");
+        EXPECT_EQ(Edit.text(), u"tender"_s);
         EXPECT_TRUE(Box.isVisible());
         Key(Edit, Qt::Key_Return);
     });
@@ -133,9 +135,9 @@ TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
 TEST_F(Completion, LetterCaseCountsLikeTheLookup)
 {
     RequestTable([](QInputDialog&, QLineEdit& Edit, QCompleter& Completer) {
-        Type(Edit, "Te");
+        Type(Edit, u"Te"_s);
         EXPECT_TRUE(Offered(Completer).isEmpty());
-        Type(Edit, "ner");
+        Type(Edit, u"ner"_s);
         Key(Edit, Qt::Key_Return);
     });
     ASSERT_EQ(Fake.Messages.size(), 1u);
@@ -154,7 +156,7 @@ TEST_F(Completion, VerbNotListedIsStillRefused)
         SCOPED_TRACE(Row.Typed);
         Fake.Messages.clear();
         RequestTable([&](QInputDialog&, QLineEdit& Edit, QCompleter&) {
-            Type(Edit, Row.Typed);
+            Type(Edit, QString::fromUtf8(Row.Typed));
             // No offer is taken unasked: Return ends the box with the typed text.
             if (Edit.completer()->popup()->isVisible()) Key(Edit, Qt::Key_Escape);
             Key(Edit, Qt::Key_Return);

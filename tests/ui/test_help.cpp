@@ -17,6 +17,8 @@
 #include "qlr_help.h"
 #include "qlr_scale.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class HelpWindow : public ::testing::Test {
@@ -28,8 +30,8 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
-    QString Title() const { return Window.findChild<QLabel*>("stTitle")->text(); }
-    QPlainTextEdit* Memo() const { return Window.findChild<QPlainTextEdit*>("memoHelp"); }
+    QString Title() const { return Window.findChild<QLabel*>(u"stTitle"_s)->text(); }
+    QPlainTextEdit* Memo() const { return Window.findChild<QPlainTextEdit*>(u"memoHelp"_s); }
     QString Text() const { return Memo()->toPlainText(); }
 
     std::filesystem::path Previous;
@@ -40,7 +42,7 @@ protected:
 TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
 {
     EXPECT_EQ(fHelp, &Window);
-    EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(Window.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
     const Qt::WindowFlags Flags = Window.windowFlags();
@@ -56,24 +58,24 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_EQ(Window.size(), QSize(1038, 568));
     EXPECT_DOUBLE_EQ(Window.font().pointSizeF(), DesignPt(18));
 
-    QLabel* St = Window.findChild<QLabel*>("stTitle");
-    EXPECT_EQ(St->text(), "Spanish grammar: Verbs in -er.");
+    QLabel* St = Window.findChild<QLabel*>(u"stTitle"_s);
+    EXPECT_EQ(St->text(), u"Spanish grammar: Verbs in -er."_s);
     EXPECT_TRUE(St->font().bold());
     EXPECT_DOUBLE_EQ(St->font().pointSizeF(), DesignPt(20));
 
     QPlainTextEdit* M = Memo();
     EXPECT_TRUE(M->isReadOnly());
     EXPECT_EQ(M->geometry(), DesignRect(QRect(14, 60, 1270, 584)));
-    EXPECT_EQ(M->font().family(), "Consolas");
+    EXPECT_EQ(M->font().family(), u"Consolas"_s);
     EXPECT_EQ(M->font().styleHint(), QFont::Monospace);
     EXPECT_DOUBLE_EQ(M->font().pointSizeF(), DesignPt(17));
     EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(M->focusPolicy(), Qt::ClickFocus); // scrolled by keys once clicked, never a tab stop
 
-    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     ASSERT_NE(Close, nullptr);
-    EXPECT_EQ(Close->text(), "Close");
+    EXPECT_EQ(Close->text(), u"Close"_s);
     EXPECT_TRUE(Window.rect().contains(Close->geometry()));
 }
 
@@ -93,7 +95,7 @@ TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
         SCOPED_TRACE(Row.Topic);
         ShowHelpText(Row.Topic);
         EXPECT_TRUE(Window.isVisible());
-        EXPECT_EQ(Title(), Row.Title);
+        EXPECT_EQ(Title(), QString::fromUtf8(Row.Title));
         EXPECT_EQ(Text(), QString::fromUtf8(Row.Text));
     }
     Window.hide();
@@ -105,9 +107,9 @@ TEST_F(HelpWindow, HelpReplacesGrammarInTheSameWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
     ShowHelpText("help");
     EXPECT_TRUE(Window.isVisible());
-    EXPECT_EQ(Title(), "\"Quellar\" application help.");
-    EXPECT_FALSE(Text().contains("Verbos"));
-    EXPECT_TRUE(Text().startsWith("Quellar: ayuda"));
+    EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
+    EXPECT_FALSE(Text().contains(u"Verbos"_s));
+    EXPECT_TRUE(Text().startsWith(u"Quellar: ayuda"_s));
     EXPECT_TRUE(Window.isActiveWindow());
     Window.hide();
 }
@@ -122,7 +124,7 @@ TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("nothing.txt"), std::string::npos) << E.what();
     }
-    EXPECT_EQ(Title(), "\"Quellar\" application help.");
+    EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
     EXPECT_TRUE(Text().isEmpty());
     EXPECT_FALSE(Window.isVisible());
 }
@@ -140,11 +142,11 @@ TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
 TEST_F(HelpWindow, CloseHidesAndKeepsTitleAndText)
 {
     ShowHelpText("conj");
-    QTest::mouseClick(Window.findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    QTest::mouseClick(Window.findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
     EXPECT_FALSE(Window.isVisible());
     EXPECT_EQ(fHelp, &Window);
-    EXPECT_EQ(Title(), "Spanish grammar: Conjugation of verbs in -er.");
-    EXPECT_TRUE(Text().startsWith("Verbos en -er"));
+    EXPECT_EQ(Title(), u"Spanish grammar: Conjugation of verbs in -er."_s);
+    EXPECT_TRUE(Text().startsWith(u"Verbos en -er"_s));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "quellar_windows.h"
 #include "ui_qlr_main.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // ---------------------------------------------------------------- the mapping
@@ -63,7 +65,7 @@ TEST(DesignScale, AWindowIsMappedOnceOnly)
 {
     QWidget Window;
     Window.resize(882, 298);
-    QLabel* Label = new QLabel("x", &Window);
+    QLabel* Label = new QLabel(u"x"_s, &Window);
     Label->setGeometry(10, 60, 71, 23);
     Label->setProperty("fontPixelSize", 20);
     EXPECT_TRUE(ScaleDesignedWindow(&Window));
@@ -162,7 +164,7 @@ TEST_F(LayoutTest, MainWindowTextsFitAndNoControlsOverlap)
         F()->btAnswer->click();
     }
     F()->btQuestion->click();
-    ASSERT_EQ(F()->laQuestion->text(), "Question 20/20:");
+    ASSERT_EQ(F()->laQuestion->text(), u"Question 20/20:"_s);
     ExpectTextsFitAndNothingOverlaps(W, W.centralWidget());
 }
 
@@ -224,7 +226,7 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
             ASSERT_TRUE(Conj.isVisible()) << Infinitive;
             for (const auto& Pair : Buttons) {
                 for (const char* Name : Pair)
-                    Conj.findChild<QPushButton*>(Name)->click();
+                    Conj.findChild<QPushButton*>(QLatin1StringView(Name))->click();
                 for (const QLineEdit* Cell : Conj.findChildren<QLineEdit*>()) {
                     const qreal Needed = QFontMetricsF(Cell->font()).horizontalAdvance(Cell->text());
                     ++Cells;
@@ -290,7 +292,7 @@ TEST_F(ColoursUnderADarkTheme, TheSuccessRateIsBlackOnItsColourAndTheVerdictOnWh
     std::vector<QColor> Seen;
     for (int I = 0; I < 6; ++I) {
         F()->btQuestion->click();
-        F()->edAnswer->setText(I == 0 ? "wrong" : QString::fromStdString(S().ExpectedAnswer));
+        F()->edAnswer->setText(I == 0 ? u"wrong"_s : QString::fromStdString(S().ExpectedAnswer));
         F()->btAnswer->click();
         const QColor Base = RoleColour(F()->edSuccess, QPalette::Base);
         SCOPED_TRACE(F()->edSuccess->text().toStdString());
@@ -326,7 +328,7 @@ TEST_F(TableColoursUnderADarkTheme, ColouredFormsStandOnWhiteAndTheOthersOnTheTh
         Windows.Prompts->Answers.push_back(Verb);
         Windows.Quellar.Form()->mConjConj->trigger();
         Conj.show();
-        Conj.findChild<QPushButton*>("btAffirmative")->click();
+        Conj.findChild<QPushButton*>(u"btAffirmative"_s)->click();
         int Coloured = 0;
         for (const QLineEdit* Cell : Conj.findChildren<QLineEdit*>()) {
             SCOPED_TRACE(Cell->objectName().toStdString());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "qlr_version.h"
 #include "quellar_windows.h"
 
 namespace {
@@ -14,8 +15,8 @@ using WindowIcon = QuellarWindowsTest;
 
 TEST_F(WindowIcon, IsTheDesktopEntrysIconBuiltIn)
 {
-    QFile Built(":/quellar.svg");
-    QFile Shipped(QUELLAR_DATA_DIR "/../packaging/quellar.svg");
+    QFile Built(QStringLiteral(":/" QUELLAR_APP_ID ".svg"));
+    QFile Shipped(QStringLiteral(QUELLAR_DATA_DIR "/../packaging/" QUELLAR_APP_ID ".svg"));
     ASSERT_TRUE(Built.open(QIODevice::ReadOnly));
     ASSERT_TRUE(Shipped.open(QIODevice::ReadOnly));
     EXPECT_EQ(Built.readAll(), Shipped.readAll());
