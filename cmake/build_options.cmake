@@ -21,7 +21,9 @@ endif()
 # What dpkg-buildflags gives a package on Debian 12 with hardening=+all (PIE
 # is the compiler's default there). Fortify needs the optimiser, and the
 # sanitizers and the fuzzers bring their own checks of the same calls.
+set(QUELLAR_HARDENED OFF)
 if(QUELLAR_HARDENING AND NOT QUELLAR_SANITIZE AND NOT QUELLAR_FUZZ)
+  set(QUELLAR_HARDENED ON)
   target_compile_options(quellar_options INTERFACE
     -fstack-protector-strong -Wformat -Werror=format-security
     $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)

@@ -2,7 +2,9 @@
 # Builds the Debian package of the build tree into a temporary folder and checks
 # its control fields, what lintian says of it (hardening included), and its
 # contents, unpacked, like the installed tree.
-# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE APP_ID
+# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE APP_ID hardened|unhardened
+# (a build with the sanitizers or -DQUELLAR_HARDENING=OFF is unhardened: its
+# package is not checked for hardening)
 set -euo pipefail
 
 source "$(dirname "$0")/install_check.sh"
@@ -13,6 +15,7 @@ version=$3
 month=$4
 day=$5
 APP_ID=$6
+hardening=$7
 need_common_tools
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool lintian lintian
@@ -66,17 +69,21 @@ cat "$lintian_log"
 if [ "$lintian_rc" -ne 0 ] || grep -qE '^[EW]: ' "$lintian_log"; then
     fail "lintian reports errors or warnings (status $lintian_rc)"
 fi
-if grep -qE '^[EWIXP]: [^ ]+: hardening-' "$lintian_log"; then
-    fail "lintian finds the programs built without Debian's hardening: $(grep -oE 'hardening-[a-z-]+' "$lintian_log" | sort -u | tr '\n' ' ')"
-fi
-# The one override (packaging/lintian-overrides) holds for the program only,
-# and rests on quellar-data showing that fortify reached the build.
+# The one override (packaging/lintian-overrides) holds for the program only.
 overridden=$(sed -n 's/^O: //p' "$lintian_log")
 [ "$overridden" = "quellar: hardening-no-fortify-functions [usr/lib/quellar/quellar]" ] ||
     fail "lintian overrides more or other than the program's fortify tag: $overridden"
 dpkg-deb -x "$deb" "$tmp/root"
-nm -D --undefined-only "$tmp/root/usr/bin/quellar-data" | grep -qE ' __[a-z_]+_chk(@|$)' ||
-    fail "quellar-data calls no fortified libc function: it was built without _FORTIFY_SOURCE"
+if [ "$hardening" = hardened ]; then
+    if grep -qE '^[EWIXP]: [^ ]+: hardening-' "$lintian_log"; then
+        fail "lintian finds the programs built without Debian's hardening: $(grep -oE 'hardening-[a-z-]+' "$lintian_log" | sort -u | tr '\n' ' ')"
+    fi
+    # The override rests on this: fortify reached the build.
+    nm -D --undefined-only "$tmp/root/usr/bin/quellar-data" | grep -qE ' __[a-z_]+_chk(@|$)' ||
+        fail "quellar-data calls no fortified libc function: it was built without _FORTIFY_SOURCE"
+else
+    echo "the build is without hardening (sanitizers or -DQUELLAR_HARDENING=OFF): not checked"
+fi
 
 # Unpacked, the tree must be what an install into /usr gives.
 # The files that name installed paths are those the build wrote for /usr.

@@ -21,6 +21,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setFont(DesignedAppFont());
     // Every window, and so the task bar, shows the program's icon.
     setWindowIcon(QIcon(QStringLiteral(":/" QUELLAR_APP_ID ".svg")));
+    // Desktops match the windows to the desktop entry by this name.
+    setDesktopFileName(QStringLiteral(QUELLAR_APP_ID));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -1,5 +1,6 @@
 // The program's icon: built in from the desktop entry's SVG and shown by
-// every window, so that task bars and window lists show it.
+// every window, so that task bars and window lists show it; and the desktop
+// entry's name, by which desktops match the windows to the entry.
 
 #include <QFile>
 #include <QIcon>
@@ -43,6 +44,11 @@ TEST_F(WindowIcon, EveryWindowShowsItDrawnAtTheSizesTaskBarsAsk)
         SCOPED_TRACE(Window->objectName().toStdString());
         EXPECT_EQ(Window->windowIcon().cacheKey(), Icon.cacheKey());
     }
+}
+
+TEST_F(WindowIcon, TheApplicationNamesTheDesktopEntryOfTheSameId)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(QUELLAR_APP_ID));
 }
 
 } // namespace
