@@ -78,5 +78,3 @@ private:
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
-
-extern TfConj* fConj;

@@ -53,5 +53,3 @@ private:
     std::array<QCheckBox*, 11> Boxes{}; // in the order cbRegular .. cbFem
     std::array<bool, 11> SavedChoices{};
 };
-
-extern TfSelectEx* fSelectEx;

@@ -21,6 +21,12 @@ public:
     // Throws std::runtime_error naming the file when it cannot be read.
     void LoadText(const std::string& Title, const std::string& FileName);
 
+    // Shows the grammar ("conj") or the application help (any other topic)
+    // from the file topic + ".txt" in the working directory. A file that
+    // cannot be read throws std::runtime_error naming it, and the window is
+    // then hidden.
+    void ShowHelpText(const std::string& Topic);
+
 protected:
     void showEvent(QShowEvent* Event) override;
 
@@ -30,10 +36,3 @@ private Q_SLOTS:
 private:
     std::unique_ptr<Ui::TfHelp> ui;
 };
-
-extern TfHelp* fHelp;
-
-// Shows the grammar ("conj") or the application help (any other topic) from
-// the file topic + ".txt" in the working directory. A file that cannot be read
-// throws std::runtime_error naming it, and the help window is then hidden.
-void ShowHelpText(const std::string& Topic);

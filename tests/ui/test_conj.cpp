@@ -102,7 +102,6 @@ protected:
 
 TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
 {
-    EXPECT_EQ(fConj, &Window);
     EXPECT_EQ(Window.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
@@ -511,7 +510,6 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     Click("btNegative");
     Click("btClose");
     EXPECT_FALSE(Window.isVisible());
-    EXPECT_EQ(fConj, &Window);
     EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
     EXPECT_EQ(Window.CurrentFormWord(), "negative");
     Activate();

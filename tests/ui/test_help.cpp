@@ -41,7 +41,6 @@ protected:
 
 TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
 {
-    EXPECT_EQ(fHelp, &Window);
     EXPECT_EQ(Window.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
@@ -93,7 +92,7 @@ TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Topic);
-        ShowHelpText(Row.Topic);
+        Window.ShowHelpText(Row.Topic);
         EXPECT_TRUE(Window.isVisible());
         EXPECT_EQ(Title(), QString::fromUtf8(Row.Title));
         EXPECT_EQ(Text(), QString::fromUtf8(Row.Text));
@@ -103,9 +102,9 @@ TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
 
 TEST_F(HelpWindow, HelpReplacesGrammarInTheSameWindow)
 {
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    ShowHelpText("help");
+    Window.ShowHelpText("help");
     EXPECT_TRUE(Window.isVisible());
     EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
     EXPECT_FALSE(Text().contains(u"Verbos"_s));
@@ -116,10 +115,10 @@ TEST_F(HelpWindow, HelpReplacesGrammarInTheSameWindow)
 
 TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
 {
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     Window.hide();
     try {
-        ShowHelpText("nothing");
+        Window.ShowHelpText("nothing");
         FAIL() << "no error for a missing help file";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("nothing.txt"), std::string::npos) << E.what();
@@ -132,7 +131,7 @@ TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
 TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
 {
     std::filesystem::current_path(QUELLAR_FIXTURES_DIR); // no help files here
-    Guard([] { ShowHelpText("help"); });
+    Guard([this] { Window.ShowHelpText("help"); });
     ASSERT_EQ(Prompts->Messages.size(), 1u);
     EXPECT_EQ(Prompts->Messages[0].Kind, TMessageKind::Error);
     EXPECT_NE(Prompts->Messages[0].Text.find("help.txt"), std::string::npos) << Prompts->Messages[0].Text;
@@ -141,10 +140,9 @@ TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
 
 TEST_F(HelpWindow, CloseHidesAndKeepsTitleAndText)
 {
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     QTest::mouseClick(Window.findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
     EXPECT_FALSE(Window.isVisible());
-    EXPECT_EQ(fHelp, &Window);
     EXPECT_EQ(Title(), u"Spanish grammar: Conjugation of verbs in -er."_s);
     EXPECT_TRUE(Text().startsWith(u"Verbos en -er"_s));
 }
@@ -159,7 +157,7 @@ TEST_F(HelpWindow, HelpFileThatIsADirectoryIsAnErrorNotAnEmptyText)
     std::filesystem::create_directories(Dir / "help.txt");
     std::filesystem::current_path(Dir);
     try {
-        ShowHelpText("help");
+        Window.ShowHelpText("help");
         FAIL() << "no error for a help file that is a directory";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("help.txt"), std::string::npos) << E.what();
@@ -178,11 +176,11 @@ TEST_F(HelpWindow, AFailedLoadHidesTheHelpWindowThatWasShown)
     std::filesystem::copy_file("conj.txt", Dir / "conj.txt");
     ASSERT_EQ(::mkfifo((Dir / "help.txt").c_str(), 0600), 0);
     std::filesystem::current_path(Dir);
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     EXPECT_TRUE(Window.isVisible());
     try {
         // A FIFO would block a reader that waits for a writer.
-        ShowHelpText("help");
+        Window.ShowHelpText("help");
         ADD_FAILURE() << "no error for a help file that is a FIFO";
     } catch (const std::runtime_error& E) {
         EXPECT_EQ(std::string(E.what()), "Cannot read the file \"help.txt\": is not a regular file.");

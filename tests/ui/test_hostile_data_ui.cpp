@@ -178,7 +178,7 @@ TEST(HostileVerbListLimits, EmptyListSaysItHoldsNoVerbs)
     QTemporaryDir Dir;
     WriteFile(fs::path(Dir.path().toStdString()) / "verbs.txt", "");
     TQuellarWindows Windows(Dir.path().toStdString());
-    ResetExercise(20);
+    Windows.Quellar.ResetExercise(20);
     Windows.Quellar.Form()->btQuestion->click();
     ASSERT_EQ(Windows.Prompts->Messages.size(), 1u);
     EXPECT_NE(Windows.Prompts->Messages[0].Text.find("holds no verbs"), std::string::npos);

@@ -200,7 +200,7 @@ TEST_F(LayoutShippedData, HelpWindowTextsFitAndNoControlsOverlap)
     // Both titles the window shows.
     for (const char* Topic : {"conj", "help"}) {
         SCOPED_TRACE(Topic);
-        ShowHelpText(Topic);
+        Windows.Help.ShowHelpText(Topic);
         ExpectTextsFitAndNothingOverlaps(Windows.Help, &Windows.Help);
     }
     Windows.Help.hide();

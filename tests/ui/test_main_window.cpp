@@ -34,7 +34,6 @@ QStringList Captions(const QWidget* Menu)
 
 TEST_F(MainWindow, FormHasCaptionTitleBarButtonsClientAreaAndFonts)
 {
-    EXPECT_EQ(fQuellar, &W);
     EXPECT_EQ(W.windowTitle(), u"Spanish grammar"_s);
     const Qt::WindowFlags Flags = W.windowFlags();
     EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
@@ -362,7 +361,7 @@ TEST_F(MainWindow, SuccessRateIsCutToTwoDecimalsAndColouredByTheCutValue)
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Text);
-        ShowSuccessRate(Row.Asked, Row.Correct);
+        W.ShowSuccessRate(Row.Asked, Row.Correct);
         EXPECT_EQ(F()->edSuccess->text(), QString::fromUtf8(Row.Text));
         EXPECT_EQ(RoleColour(F()->edSuccess, QPalette::Base), Row.Background);
     }
@@ -371,9 +370,9 @@ TEST_F(MainWindow, SuccessRateIsCutToTwoDecimalsAndColouredByTheCutValue)
 TEST_F(MainWindow, SuccessRateTakesTheRegionalDecimalSeparator)
 {
     const TScopedLocale German(QLocale(QLocale::German, QLocale::Germany));
-    ShowSuccessRate(3, 2);
+    W.ShowSuccessRate(3, 2);
     EXPECT_EQ(F()->edSuccess->text(), u"66,66%"_s);
-    ShowSuccessRate(2, 1);
+    W.ShowSuccessRate(2, 1);
     EXPECT_EQ(F()->edSuccess->text(), u"50%"_s);
 }
 
@@ -427,7 +426,7 @@ TEST_F(MainWindow, AnswersAreComparedByteForByte)
          },
          false},
     };
-    ResetExercise(100000);
+    W.ResetExercise(100000);
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_TRUE(DrawUntil(W, Row.Wanted)) << "no fitting question in 200 draws";
@@ -528,7 +527,7 @@ TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
 
 TEST_F(MainWindow, AnswerBuiltWithALetterButtonIsJudgedLikeTypedText)
 {
-    ResetExercise(100000);
+    W.ResetExercise(100000);
     ASSERT_TRUE(DrawUntil(W, [](const QString& A) { return A.endsWith(QString::fromUtf8("é")); }));
     const QString Expected = QString::fromStdString(S().ExpectedAnswer);
     F()->edAnswer->setText(Expected.chopped(1));
@@ -547,7 +546,7 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
     F()->edAnswer->setText(u"nada"_s);
     F()->btAnswer->click();
     const TQuellarState Before = S();
-    ResetExercise(15);
+    W.ResetExercise(15);
     EXPECT_EQ(S().QuestionsTotal, 15);
     EXPECT_EQ(S().QuestionNo, 0);
     EXPECT_EQ(S().CorrectCount, 0);

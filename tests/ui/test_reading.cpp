@@ -31,7 +31,7 @@ class HelpReading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ShowHelpText("conj"); // the shipped grammar: long enough to scroll
+        Window.ShowHelpText("conj"); // the shipped grammar: long enough to scroll
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
         ASSERT_GT(Memo->verticalScrollBar()->maximum(), 20);
     }

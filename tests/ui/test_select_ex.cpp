@@ -32,7 +32,6 @@ std::array<bool, 8> Selection(const TChoices& C)
 
 TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
 {
-    EXPECT_EQ(fSelectEx, &SelectEx);
     EXPECT_EQ(SelectEx.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     const Qt::WindowFlags Flags = SelectEx.windowFlags();
     EXPECT_FALSE(Flags & Qt::WindowCloseButtonHint);
@@ -179,7 +178,7 @@ TEST_F(SelectExercise, SelectAllThenOkClosesWithAllElevenChecked)
 TEST_F(SelectExercise, QuestionsComeOnlyFromTheChosenClass)
 {
     ChooseExercise({N, Y, N, Y, Y, N, N, Y, N, Y, N});
-    ResetExercise(1000);
+    W.ResetExercise(1000);
     for (int I = 0; I < 40; ++I) {
         F()->btQuestion->click();
         const char Letter = S().CurVerb.ClassLetter;

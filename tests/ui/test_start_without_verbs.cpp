@@ -52,7 +52,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
               (std::array{true, true, false, false, true, false, true, false}));
     EXPECT_FALSE(S.UseImpPron);
 
-    ResetExercise(S.QuestionsSetting);
+    W.ResetExercise(S.QuestionsSetting);
     Fake.Messages.clear();
     W.Form()->btQuestion->click();
     ASSERT_EQ(Fake.Messages.size(), 1u);
