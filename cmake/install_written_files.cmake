@@ -2,10 +2,12 @@
 # files (desktop entry, launcher, manual pages, metainfo, changelog) that the
 # build wrote for the prefix being installed to. A prefix given only to the
 # install (cmake --install --prefix DIR) gets its set written now, by the same
-# command as the build's, in a folder of its own, since installs may run side
-# by side. DESTDIR, when set, stages the files without changing their paths.
+# command as the build's, in a folder of its own (installs may run side by
+# side), which goes once they are installed. DESTDIR, when set, stages the
+# files without changing their paths.
 
 string(REGEX REPLACE "(.)/+$" "\\1" _prefix "${CMAKE_INSTALL_PREFIX}")
+set(_written_now OFF)
 if(_prefix STREQUAL QUELLAR_BUILD_PREFIX)
   set(_dir "${QUELLAR_INSTALLED_DIR}/prefix")
 elseif(_prefix STREQUAL QUELLAR_PACKAGE_PREFIX)
@@ -13,6 +15,7 @@ elseif(_prefix STREQUAL QUELLAR_PACKAGE_PREFIX)
 else()
   string(MD5 _id "$ENV{DESTDIR}|${_prefix}")
   set(_dir "${QUELLAR_INSTALLED_DIR}/other-${_id}")
+  set(_written_now ON)
   message(STATUS "Writing the desktop entry, launcher, manual pages and metainfo for ${_prefix}")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" ${QUELLAR_WRITE_ARGS} "-DQUELLAR_PREFIX=${_prefix}" "-DQUELLAR_OUT_DIR=${_dir}"
@@ -45,4 +48,8 @@ quellar_install_written("${QUELLAR_DOC_SUBDIR}" changelog.gz FILE)
 if(_prefix STREQUAL QUELLAR_PACKAGE_PREFIX)
   file(INSTALL DESTINATION "${_prefix}/share/lintian/overrides" TYPE FILE
        FILES "${QUELLAR_SOURCE_DIR}/packaging/lintian-overrides" RENAME quellar)
+endif()
+
+if(_written_now)
+  file(REMOVE_RECURSE "${_dir}")
 endif()
