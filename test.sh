@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}"
+ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" "${QUELLAR_TEST_PACKAGES[@]}"
 # The suite's own options every time, whatever run.sh, an install build or an
 # earlier call left in build/; options given to this script come after them.
 build_tree build -DBUILD_TESTING=ON -DQUELLAR_BUILD_UI=ON -DQUELLAR_BUILD_BENCH=ON \

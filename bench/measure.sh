@@ -2,11 +2,13 @@
 # Measures the figures of the README's Performance section: start-up to the
 # first painted main window beside a bare Qt program with the same four forms
 # (offscreen and under Xvfb), peak memory of both, one table fill beside its
-# floor, one question and all forms of the shipped data.
+# floor, one question and all forms of the shipped data, the opening of the
+# worst help texts, and the instructions of start-up and table fill; beside an
+# outside floor too where one is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" hyperfine time xvfb valgrind
+ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}" "${QUELLAR_TEST_PACKAGES[@]}" hyperfine time xvfb valgrind
 build_tree build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 B=$PWD/build-bench
 RUNS=${RUNS:-30}
@@ -37,15 +39,31 @@ DISPLAY=:77 QT_QPA_PLATFORM=xcb start_figures Xvfb
 echo "== table fill, Xvfb"
 DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
 
+echo "== opening the worst help texts within the limit, offscreen"
+QT_QPA_PLATFORM=offscreen "$B/quellar_help_bench" 2>/dev/null
+
+echo "== start-up to the first frame in instructions (callgrind), offscreen"
+(cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$B/quellar_first_frame" 2>&1 | awk -v P="$B/quellar_first_frame" '/Collected/ {print P ": " $4}')
+
+echo "== table fill with its repaint in instructions (callgrind), offscreen"
+OUT=$(mktemp)
+(cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$OUT" \
+    --toggle-collect='*TShownTable::Fill*' "$B/quellar_ui_bench" --benchmark_filter='BM_TableFill$' \
+    --benchmark_min_time=1 >/dev/null 2>&1)
+ANN=$(callgrind_annotate --tree=caller --inclusive=yes "$OUT")
+rm -f "$OUT"
+TOTAL=$(echo "$ANN" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+CALLS=$(echo "$ANN" | grep -B1 '\*  .*TShownTable::Fill(int) ' | grep -o '([0-9,]*x)' | tr -d '(),x')
+echo "$B/quellar_ui_bench BM_TableFill: $((TOTAL / CALLS)) per fill ($CALLS fills)"
+
+# Beside an outside floor, where one is built (see the README).
 FLOOR=${FLOOR:-/tmp/floor}
 if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
-    echo "== start-up to the first frame in instructions (callgrind), offscreen"
-    for P in "$FLOOR/startup --extra" "$B/quellar_first_frame"; do
-        # shellcheck disable=SC2086 # the probe's option is meant to split
-        (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null $P 2>&1 |
-            awk -v P="$P" '/Collected/ {print P ": " $4}')
-    done
-    echo "== table fill with its repaint in instructions (callgrind), offscreen"
+    echo "== outside floor: start-up to the first frame in instructions (callgrind), offscreen"
+    (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        "$FLOOR/startup" --extra 2>&1 | awk -v P="$FLOOR/startup --extra" '/Collected/ {print P ": " $4}')
+    echo "== outside floor: table fill with its repaint in instructions (callgrind), offscreen"
     # The floor's fills by difference: 150 fills beside 50, each run after as many warm-up fills.
     I=()
     for N in 50 150; do
@@ -53,16 +71,7 @@ if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
             "$FLOOR/fill_bench" --mode palette --paint --fills "$N" --runs 1 2>&1 | awk '/Collected/ {print $4}')")
     done
     echo "$FLOOR/fill_bench --mode palette --paint: $(((I[1] - I[0]) / 200)) per fill"
-    OUT=$(mktemp)
-    (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$OUT" \
-        --toggle-collect='*TShownTable::Fill*' "$B/quellar_ui_bench" --benchmark_filter='BM_TableFill$' \
-        --benchmark_min_time=1 >/dev/null 2>&1)
-    ANN=$(callgrind_annotate --tree=caller --inclusive=yes "$OUT")
-    rm -f "$OUT"
-    TOTAL=$(echo "$ANN" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
-    CALLS=$(echo "$ANN" | grep -B1 '\*  .*TShownTable::Fill(int) ' | grep -o '([0-9,]*x)' | tr -d '(),x')
-    echo "$B/quellar_ui_bench BM_TableFill: $((TOTAL / CALLS)) per fill ($CALLS fills)"
-    echo "== table fill with its repaint, alternating two verbs, offscreen (floor, then the program)"
+    echo "== outside floor: table fill with its repaint, alternating two verbs, offscreen (floor, then the program)"
     for R in 1 2 3 4 5; do
         QT_QPA_PLATFORM=offscreen "$FLOOR/fill_bench" --mode palette --paint --fills 300 --runs 5 | tail -1
         QT_QPA_PLATFORM=offscreen "$B/quellar_ui_bench" --benchmark_filter='BM_TableFill$' \

@@ -10,3 +10,8 @@ target_link_libraries(quellar_first_frame PRIVATE quellar_ui quellar_options)
 
 add_executable(qt_floor_first_frame bench/startup/first_frame.h bench/startup/first_frame_floor.cpp)
 target_link_libraries(qt_floor_first_frame PRIVATE quellar_forms quellar_options)
+
+# Opening the worst help texts within the limit, from the click to the painted window.
+add_executable(quellar_help_bench bench/ui/bench_help_open.cpp)
+target_link_libraries(quellar_help_bench PRIVATE quellar_ui benchmark::benchmark quellar_options)
+target_compile_definitions(quellar_help_bench PRIVATE QUELLAR_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")

@@ -23,16 +23,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fuzzer's own scratch data folder as the working directory, for one
-// input: libFuzzer itself reads and writes its corpus by relative names.
+// The fuzzer's scratch data folder, made at the first input and removed when
+// the process ends.
+class TScratchFolder {
+public:
+    TScratchFolder() : FPath(fs::temp_directory_path() / ("quellar-fuzz-data-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(FPath);
+    }
+    ~TScratchFolder()
+    {
+        std::error_code Ignored;
+        fs::remove_all(FPath, Ignored);
+    }
+    const fs::path& Path() const { return FPath; }
+
+private:
+    fs::path FPath;
+};
+
+// The scratch folder as the working directory, for one input: libFuzzer
+// itself reads and writes its corpus by relative names.
 class TInScratchFolder {
 public:
     TInScratchFolder() : FPrevious(fs::current_path())
     {
-        static const fs::path Folder =
-            fs::temp_directory_path() / ("quellar-fuzz-data-" + std::to_string(::getpid()));
-        fs::create_directories(Folder);
-        fs::current_path(Folder);
+        static const TScratchFolder Folder;
+        fs::current_path(Folder.Path());
     }
     ~TInScratchFolder() { fs::current_path(FPrevious); }
 
@@ -46,6 +63,9 @@ void WriteDataFolder(const std::string& ListText, const std::string& ModelText, 
     fs::remove_all("verbs", Ignored);
     fs::create_directory("verbs");
     std::ofstream("verbs.txt", std::ios::binary) << ListText;
+    // Help texts that pass, so that the check can pass on a good list.
+    std::ofstream("conj.txt", std::ios::binary) << "Verbos en -er\n";
+    std::ofstream("help.txt", std::ios::binary) << "Quellar\n";
     ParseVerbList(ListText, Verbs, NumVerbs);
     for (int I = 0; I < NumVerbs; ++I) {
         const std::optional<TDataName> Name = ModelDataName(GetModelVerb(Verbs, NumVerbs, Verbs[I]));
@@ -59,11 +79,11 @@ int Run(int (*Command)(const std::vector<std::string>&), std::string& Output)
     std::ostringstream Caught;
     std::streambuf* Previous = std::cout.rdbuf(Caught.rdbuf());
     std::streambuf* PreviousErr = std::cerr.rdbuf(Caught.rdbuf());
-    int Code = 2;
+    int Code = 1;
     try {
         Code = Command({});
     } catch (const std::exception&) {
-        Code = 2; // main reports it and exits 2
+        Code = 1; // main reports it and exits 1
     }
     std::cout.rdbuf(Previous);
     std::cerr.rdbuf(PreviousErr);
@@ -87,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_REQUIRE(Check == 0 || Check == 1);
     FUZZ_REQUIRE(!CheckOutput.empty());
     const int Forms = Run(RunFormsCommand, FormsOutput);
-    FUZZ_REQUIRE(Forms == 0 || Forms == 2);
+    FUZZ_REQUIRE(Forms == 0 || Forms == 1);
     // What the check passes, the table shows whole.
     if (Check == 0) FUZZ_REQUIRE(Forms == 0);
     if (Forms == 0) {

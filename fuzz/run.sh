@@ -27,14 +27,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 summary=()
 for target in verb_list ini_file forms data_tool; do
-    work=fuzz/corpus-$target
+    work=build-fuzz/corpus-$target
     rm -rf "$work"
     mkdir -p "$work"
     cp fuzz/corpus/$target/* "$work"/
     log=build-fuzz/fuzz-$target.log
     echo "== fuzz_$target for ${seconds} s"
+    # The targets' scratch files go into a folder of this run, removed after
+    # it, also where a crash kept a target from cleaning up.
+    scratch=$(mktemp -d)
     # The model files are some 4 KB; room for a verb list in front of one.
-    if build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
+    if TMPDIR=$scratch build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="fuzz/crash-$target-" "$work" >"$log" 2>&1; then
         result=ok
     else
@@ -42,6 +45,7 @@ for target in verb_list ini_file forms data_tool; do
         status=1
         grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$log" | head -20 >&2 || true
     fi
+    rm -rf "$scratch"
     runs=$(sed -nE 's/^Done ([0-9]+) runs in .*/\1/p' "$log" | tail -1)
     summary+=("fuzz_$target: ${runs:-?} executions in ${seconds} s, $result (log: $log)")
 done

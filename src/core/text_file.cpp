@@ -22,6 +22,7 @@ public:
     {
         if (FFd >= 0) ::close(FFd);
     }
+    TDescriptor(TDescriptor&& Other) noexcept : FFd(Other.FFd) { Other.FFd = -1; }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
     int Fd() const { return FFd; }
@@ -53,20 +54,29 @@ std::size_t LengthOfLines(std::string_view Text, std::size_t MaxLines)
     return Text.size();
 }
 
-TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
+// The file opened for reading, with its size; a descriptor below 0 when
+// nothing is at the name. Throws for anything but a regular file.
+TDescriptor OpenRegular(const std::string& FileName, struct stat& Info)
 {
-    const std::string& FileName = Name.Str();
     // Non-blocking, so that opening a FIFO returns at once; fstat then refuses it.
     TDescriptor File(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (File.Fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
+        if (errno == ENOENT || errno == ENOTDIR) return File;
         if (errno == EISDIR) Fail(FileName, "is a directory, not a regular file");
         Fail(FileName, std::strerror(errno));
     }
-    struct stat Info {};
     if (::fstat(File.Fd(), &Info) != 0) Fail(FileName, std::strerror(errno));
     if (S_ISDIR(Info.st_mode)) Fail(FileName, "is a directory, not a regular file");
     if (!S_ISREG(Info.st_mode)) Fail(FileName, "is not a regular file");
+    return File;
+}
+
+TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
+{
+    const std::string& FileName = Name.Str();
+    struct stat Info {};
+    const TDescriptor File = OpenRegular(FileName, Info);
+    if (File.Fd() < 0) return {};
     const std::string TooLarge = "is larger than " + std::to_string(MaxBytes) + " bytes";
     if (MaxLines == std::string::npos && static_cast<unsigned long long>(Info.st_size) > MaxBytes)
         Fail(FileName, TooLarge);
@@ -75,7 +85,8 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
     char Buffer[65536];
     std::size_t Lines = 0;
     bool AfterCr = false;
-    while (Lines < MaxLines) {
+    // A CR at the end of what was read may be the first half of a CR LF.
+    while (Lines < MaxLines || AfterCr) {
         const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
         if (Got < 0 && errno == EINTR) continue;
         if (Got < 0) Fail(FileName, std::strerror(errno));
@@ -86,7 +97,11 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
         if (Result.Text.size() + Chunk.size() > MaxBytes && Lines < MaxLines) Fail(FileName, TooLarge);
         Result.Text.append(Chunk);
     }
-    if (MaxLines != std::string::npos) Result.Text.resize(LengthOfLines(Result.Text, MaxLines));
+    if (MaxLines != std::string::npos) {
+        // The last chunk may end past the limit; what counts is where the last line used ends.
+        Result.Text.resize(LengthOfLines(Result.Text, MaxLines));
+        if (Result.Text.size() > MaxBytes) Fail(FileName, TooLarge);
+    }
     return Result;
 }
 
@@ -114,6 +129,29 @@ TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes)
 TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
 {
     return Read(Name, MaxBytes, MaxLines);
+}
+
+std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset)
+{
+    struct stat Info {};
+    const TDescriptor File = OpenRegular(Name.Str(), Info);
+    if (File.Fd() < 0) return 0;
+    if (::lseek(File.Fd(), static_cast<off_t>(Offset), SEEK_SET) < 0) Fail(Name.Str(), std::strerror(errno));
+    char Buffer[65536];
+    std::size_t Ends = 0;
+    bool AfterCr = false, Any = false;
+    char Last = '\n';
+    for (;;) {
+        const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
+        if (Got < 0 && errno == EINTR) continue;
+        if (Got < 0) Fail(Name.Str(), std::strerror(errno));
+        if (Got == 0) break;
+        Ends += CountLineEnds(std::string_view(Buffer, static_cast<std::size_t>(Got)), AfterCr);
+        Last = Buffer[Got - 1];
+        Any = true;
+    }
+    // A last line without a line end is a line too.
+    return Ends + (Any && Last != '\n' && Last != '\r' ? 1 : 0);
 }
 
 std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLines)

@@ -43,8 +43,14 @@ struct TDataFile {
 TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes);
 
 // The file up to the end of its MaxLines-th line (or its end): what follows is
-// never read. Throws as ReadDataFile when that part is larger than MaxBytes.
+// never read. Throws as ReadDataFile when that part, with its last line end,
+// is larger than MaxBytes.
 TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines);
+
+// The number of lines in the file after its first Offset bytes (as
+// SplitLines counts them), read in chunks and not kept; 0 when there is no
+// file. Throws as ReadDataFile.
+std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset);
 
 // Calls OnLine(Line) for each line of Text without its end, until it returns
 // false. CR LF, LF and a lone CR each end a line; a line end at the very end

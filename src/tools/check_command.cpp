@@ -1,19 +1,24 @@
 #include "check_command.h"
 
 #include "check_support.h"
+#include "out_of_memory.h"
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 #include "usage_error.h"
 
 namespace {
 
-// The verb list, whole, as the check needs to count the lines past 100; false
-// when it is missing or cannot be read.
-bool ReadVerbList(std::string& Text, TProblems& P)
+// The verb list as the program reads it, up to its 100th line, and the number
+// of lines after that; false when it is missing or cannot be read.
+bool ReadVerbList(std::string& Text, std::size_t& More, TProblems& P)
 {
+    const TDataName Name = *TDataName::Make("verbs.txt");
     TDataFile File;
     try {
-        File = ReadDataFile(*TDataName::Make("verbs.txt"), MaxVerbListBytes);
+        File = ReadDataFileLines(Name, MaxVerbListBytes, MaxVerbs);
+        if (File.Exists) More = CountLinesFrom(Name, File.Text.size());
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& E) {
         P.Add("verbs.txt", 0, E.what());
         return false;
@@ -26,30 +31,43 @@ bool ReadVerbList(std::string& Text, TProblems& P)
     return true;
 }
 
+// The verb list, the model form files it needs and the forms of its verbs;
+// the number of verbs with a class letter.
+int CheckVerbList(TModelUses& Models, TProblems& P)
+{
+    std::string Text;
+    std::size_t More = 0;
+    if (!WhileReading("\"verbs.txt\"", [&] { return ReadVerbList(Text, More, P); })) return 0;
+    const std::vector<std::string> Lines = SplitLines(Text);
+    if (More > 0)
+        P.Add("verbs.txt", 101,
+              "only the first 100 lines are read; " + std::to_string(More) + " more follow");
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    ParseVerbList(Text, Verbs, NumVerbs);
+
+    const int Listed = CheckVerbLines(Lines, Verbs, NumVerbs, Models, P);
+    for (const auto& Needed : Models)
+        WhileReading(Quoted(ModelFileNameOf(TVerb{Needed.first, "", Needed.second.ClassLetter}).substr(2)),
+                     [&] { CheckModelFile(Needed.first, Needed.second, P); });
+    TModelFileCache Cache;
+    for (int I = 0; I < NumVerbs; ++I)
+        if (FindClassLetter(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
+            WhileReading("the forms of " + Quoted(Verbs[I].Infinitive) + " from " +
+                             Quoted(ModelFileNameOf(GetModelVerb(Verbs, NumVerbs, Verbs[I])).substr(2)),
+                         [&] { CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, Cache, P); });
+    return Listed;
+}
+
 } // namespace
 
 int RunCheckCommand(const std::vector<std::string>& Args)
 {
     if (!Args.empty()) throw TUsageError("check takes no arguments");
     TProblems P;
-    std::string Text;
-    if (!ReadVerbList(Text, P)) return 1;
-    const std::vector<std::string> Lines = SplitLines(Text);
-    if (Lines.size() > 100)
-        P.Add("verbs.txt", 101,
-              "only the first 100 lines are read; " + std::to_string(Lines.size() - 100) + " more follow");
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList(Text, Verbs, NumVerbs);
-
     TModelUses Models;
-    const int Listed = CheckVerbLines(Lines, Verbs, NumVerbs, Models, P);
-    for (const auto& [Model, Use] : Models)
-        CheckModelFile(Model, Use, P);
-    TModelFileCache Cache;
-    for (int I = 0; I < NumVerbs; ++I)
-        if (FindClassLetter(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
-            CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, Cache, P);
+    const int Listed = WhileReading("\"verbs.txt\"", [&] { return CheckVerbList(Models, P); });
+    CheckHelpTexts(P);
 
     if (P.Count() > 0) {
         std::cout << P.Count() << " problem(s) found\n";

@@ -156,6 +156,8 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
     TDataFile Read;
     try {
         Read = ReadDataFile(*Name, MaxModelFileBytes);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& E) {
         P.Add(Shown, 0, E.what());
         return;

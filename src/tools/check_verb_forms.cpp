@@ -50,6 +50,8 @@ void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVer
     const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
     try {
         Cache.OpenModelFile(ModelVerb);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         // The model file's own check has reported why it cannot be read; its
         // verbs then give no forms, as the reader is empty.

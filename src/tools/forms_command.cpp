@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "out_of_memory.h"
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_main_exercise.h"
@@ -64,6 +65,8 @@ bool PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, TModelFileC
         if (ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
         const TModelFileState State = Cache.OpenModelFile(ModelVerb);
         if (Problem.empty()) Problem = ModelFileProblem(State, Cache.ModelFileName());
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& E) {
         Problem = E.what();
     }
@@ -90,24 +93,32 @@ int RunFormsCommand(const std::vector<std::string>& Args)
 
     TVerbs Verbs;
     int NumVerbs = 0;
-    LoadVerbList(Verbs, NumVerbs);
+    WhileReading("\"verbs.txt\"", [&] { LoadVerbList(Verbs, NumVerbs); });
 
     std::vector<TVerb> Chosen;
     if (Names.empty()) {
         for (int I = 0; I < NumVerbs; ++I)
             if (!Verbs[I].Infinitive.empty()) Chosen.push_back(Verbs[I]);
     }
+    // A verb asked for that is not listed is a wrong command line; the rows of
+    // the others are printed all the same.
+    bool AllListed = true;
     for (const std::string& Name : Names) {
         const TVerb Verb = FindVerb(Name, Verbs, NumVerbs);
         if (Verb.ClassLetter == '?') {
             std::cerr << "quellar-data: the verb \"" << Name << "\" is not in verbs.txt\n";
-            return 2;
+            AllListed = false;
+            continue;
         }
         Chosen.push_back(Verb);
     }
     TModelFileCache Cache;
     bool AllForms = true;
     for (const TVerb& Verb : Chosen)
-        AllForms = PrintVerb(Verb, Verbs, NumVerbs, Cache, O) && AllForms;
-    return AllForms ? 0 : 2;
+        AllForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
+                                    ModelFileNameOf(GetModelVerb(Verbs, NumVerbs, Verb)).substr(2) + "\"",
+                                [&] { return PrintVerb(Verb, Verbs, NumVerbs, Cache, O); }) &&
+                   AllForms;
+    if (!AllListed) return 2;
+    return AllForms ? 0 : 1;
 }

@@ -40,14 +40,21 @@ int main(int argc, char** argv)
         std::cout << "quellar-data " << QUELLAR_VERSION << '\n';
         return 0;
     }
+    // 0 nothing wrong, 1 a problem in the data (running out of memory on it
+    // included), 2 a wrong command line.
     try {
         if (Command == "forms") return RunFormsCommand(Args);
         if (Command == "check") return RunCheckCommand(Args);
     } catch (const TUsageError& E) {
         return Usage(E.what());
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        std::cerr << "quellar-data: out of memory while running " << Command << '\n';
+        return 1;
     } catch (const std::exception& E) {
+        std::cout.flush();
         std::cerr << "quellar-data: " << E.what() << '\n';
-        return 2;
+        return 1;
     }
     return Usage("unknown command " + Command);
 }

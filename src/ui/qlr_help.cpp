@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "help_text.h"
 #include "qlr_app.h"
 #include "qlr_scale.h"
 #include "text_file.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-// The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line.
+// The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line,
+// and a line too long to lay out quickly is broken into shorter ones.
 QString ReadTextLines(const std::string& FileName)
 {
     // A directory, a FIFO or an unreadable file throws here, naming the file.
@@ -20,15 +22,7 @@ QString ReadTextLines(const std::string& FileName)
     const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
     const std::string& Raw = File.Text;
     if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
-    std::string Text;
-    Text.reserve(Raw.size());
-    bool First = true;
-    ForEachLine(Raw, [&](std::string_view Line) {
-        if (!First) Text += '\n';
-        First = false;
-        Text += Line;
-        return true;
-    });
+    const std::string Text = HelpTextForDisplay(Raw);
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
@@ -54,6 +48,9 @@ TfHelp::~TfHelp() = default;
 
 void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
 {
+    // The design scale sets the text box's font and size; given after the
+    // text, it would have the whole text laid out again.
+    ScaleDesignedWindow(this);
     ui->stTitle->setText(QString::fromStdString(Title));
     ui->memoHelp->clear();
     ui->memoHelp->setPlainText(ReadTextLines(FileName));

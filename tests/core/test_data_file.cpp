@@ -116,6 +116,67 @@ TEST_F(DataFile, TheVerbListIsReadOnlyToItsHundredthLine)
     EXPECT_EQ(NumVerbs, 100);
 }
 
+// 100 verb lines whose 100th line, with its line end, ends Past bytes after
+// the limit (at it for 0), followed by more lines that the program never uses.
+std::string ListEndingAt(long long Past, const std::string& LineEnd)
+{
+    std::string Text;
+    for (int I = 0; I < 99; ++I)
+        Text += "comer          R to eat" + LineEnd;
+    const std::string Start = "beber          R to drink ";
+    const std::size_t End = static_cast<std::size_t>(static_cast<long long>(MaxVerbListBytes) + Past);
+    Text += Start + std::string(End - Text.size() - Start.size() - LineEnd.size(), 'x') + LineEnd;
+    return Text + "toser          R to cough" + LineEnd;
+}
+
+TEST_F(DataFile, TheVerbListIsRefusedExactlyWhenItsHundredthLineEndsPastTheLimit)
+{
+    struct TEdge {
+        long long Past;
+        bool Read;
+    };
+    for (const std::string LineEnd : {"\n", "\r\n", "\r"})
+        for (const TEdge Edge : {TEdge{-1, true}, TEdge{0, true}, TEdge{1, false}, TEdge{64 * 1024, false},
+                                 TEdge{64 * 1024 + 1, false}}) {
+            SCOPED_TRACE("the 100th line ends " + std::to_string(Edge.Past) + " bytes past the limit, " +
+                         std::to_string(LineEnd.size()) + "-byte line ends");
+            Write("verbs.txt", ListEndingAt(Edge.Past, LineEnd));
+            TVerbs Verbs;
+            int NumVerbs = 0;
+            if (Edge.Read) {
+                ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
+                EXPECT_EQ(NumVerbs, 100);
+                EXPECT_EQ(Verbs[99].Infinitive, "beber");
+                EXPECT_EQ(
+                    CountLinesFrom(
+                        *TDataName::Make("verbs.txt"),
+                        ReadDataFileLines(*TDataName::Make("verbs.txt"), MaxVerbListBytes, 100).Text.size()),
+                    1u);
+            } else {
+                EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+                          "Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.");
+            }
+        }
+}
+
+TEST_F(DataFile, TheLinesAfterAnOffsetAreCountedAsSplitLinesCountsThem)
+{
+    struct TCount {
+        const char* Text;
+        std::size_t Offset, Lines;
+    };
+    for (const TCount& C : {TCount{"a\nb\nc", 2, 2}, TCount{"a\nb\nc\n", 2, 2}, TCount{"a\r\nb\rc\r\n", 3, 2},
+                            TCount{"a\n", 2, 0}, TCount{"a\n\n\n", 2, 2}, TCount{"a", 5, 0}}) {
+        SCOPED_TRACE(C.Text);
+        Write("list.txt", C.Text);
+        EXPECT_EQ(CountLinesFrom(*TDataName::Make("list.txt"), C.Offset), C.Lines);
+        if (C.Offset <= std::string(C.Text).size()) {
+            EXPECT_EQ(SplitLines(std::string(C.Text).substr(C.Offset)).size(), C.Lines);
+        }
+    }
+    EXPECT_EQ(CountLinesFrom(*TDataName::Make("nothing.txt"), 0), 0u);
+}
+
 TEST_F(DataFile, ReadingStopsAfterTheLastLineAskedFor)
 {
     Write("list.txt", "a\r\nb\rc\nd\ne");

@@ -117,7 +117,7 @@ TEST_F(DataToolFolder, FormsNamesEachVerbWhoseModelFileGivesNoFormsAndPrintsTheR
                        "hacer          I to do\n"); // a file without a single form
     Write("verbs/hacer.ini", "[x]\ny=z\n");
     const TRun R = RunTool("forms", Folder);
-    EXPECT_EQ(R.ExitCode, 2);
+    EXPECT_EQ(R.ExitCode, 1);
     EXPECT_TRUE(Has(R.Err, "\"poner\": the model form file \"./verbs/poner.ini\" is missing")) << R.Err;
     EXPECT_TRUE(Has(R.Err, "\"hacer\": the model form file \"./verbs/hacer.ini\" holds no forms")) << R.Err;
     EXPECT_FALSE(Has(R.Err, "\"comer\"")) << R.Err;
@@ -138,7 +138,7 @@ TEST_F(DataToolFolder, AModelFileOfTheWrongKindIsAFailureNotAHang)
                        "perder         S to lose\n");
     ASSERT_EQ(::mkfifo((Folder / "verbs/perder.ini").c_str(), 0600), 0);
     const TRun Forms = RunTool("forms perder", Folder);
-    EXPECT_EQ(Forms.ExitCode, 2);
+    EXPECT_EQ(Forms.ExitCode, 1);
     EXPECT_TRUE(Has(Forms.Err, "\"./verbs/perder.ini\": is not a regular file.")) << Forms.Err;
     const TRun Check = RunTool("check", Folder);
     EXPECT_EQ(Check.ExitCode, 1);
@@ -171,7 +171,7 @@ TEST_F(DataToolFolder, AModelNameThatLeavesTheFolderIsRefusedAndNothingIsRead)
         << R.Out;
     EXPECT_FALSE(Has(R.Out, "secret")) << R.Out;
     const TRun Forms = RunTool("forms ../x/er", Folder);
-    EXPECT_EQ(Forms.ExitCode, 2);
+    EXPECT_EQ(Forms.ExitCode, 1);
     EXPECT_TRUE(Has(Forms.Err, "is refused")) << Forms.Err;
     EXPECT_FALSE(Has(Forms.Out, "secret")) << Forms.Out;
 }

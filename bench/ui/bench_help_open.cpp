@@ -1,0 +1,100 @@
+// Opening a help text under Help -> Grammar, from the click to the painted
+// window, on the worst texts within the limit: 4 MiB in one line without a
+// blank (ASCII, and two-byte letters), and 4 MiB of words in one line. Each
+// iteration opens the text in a help window never shown before, as the first
+// Help -> Grammar of a session does. The text is made in a scratch folder.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "qlr_help.h"
+#include "text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch data folder holding conj.txt made of Unit repeated up to the limit.
+class THelpFolder {
+public:
+    explicit THelpFolder(const std::string& Unit)
+        : FPath(fs::temp_directory_path() / ("quellar-help-bench-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(FPath);
+        std::string Text;
+        while (Text.size() + Unit.size() <= MaxHelpTextBytes)
+            Text += Unit;
+        std::ofstream(FPath / "conj.txt", std::ios::binary) << Text;
+        FPrevious = fs::current_path();
+        fs::current_path(FPath);
+    }
+    ~THelpFolder()
+    {
+        fs::current_path(FPrevious);
+        fs::remove_all(FPath);
+    }
+
+private:
+    fs::path FPath, FPrevious;
+};
+
+void OpenHelp(benchmark::State& State, const std::string& Unit)
+{
+    const THelpFolder Folder(Unit);
+    for (auto _ : State) {
+        TfHelp Window;
+        Window.ShowHelpText("conj");
+        QCoreApplication::processEvents();
+        State.PauseTiming();
+        Window.hide();
+        State.ResumeTiming();
+    }
+}
+
+void BM_HelpOpen_OneLineNoBlanks(benchmark::State& State)
+{
+    OpenHelp(State, "a");
+}
+void BM_HelpOpen_OneLineNoBlanksTwoByteLetters(benchmark::State& State)
+{
+    OpenHelp(State, "ñ");
+}
+void BM_HelpOpen_OneLineOfWords(benchmark::State& State)
+{
+    OpenHelp(State, "conjugation ");
+}
+void BM_HelpOpen_ShippedGrammar(benchmark::State& State)
+{
+    fs::current_path(QUELLAR_DATA_DIR);
+    for (auto _ : State) {
+        TfHelp Window;
+        Window.ShowHelpText("conj");
+        QCoreApplication::processEvents();
+        State.PauseTiming();
+        Window.hide();
+        State.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_HelpOpen_OneLineNoBlanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpOpen_OneLineNoBlanksTwoByteLetters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpOpen_OneLineOfWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpOpen_ShippedGrammar)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The help texts conj.txt and help.txt as the help window shows them.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The longest line, in characters, that the help window lays out quickly:
+// its text box lays a line out whole, and the time of that grows much faster
+// than the line, so a longer line is shown broken into lines of this length.
+// Far above any paragraph a learner reads.
+constexpr int MaxHelpLineChars = 8000;
+
+// Text's lines joined by "\n" (CR LF, LF and a lone CR each end a line), a
+// line longer than Width characters broken after the last blank within
+// Width characters, or after Width characters where there is none.
+std::string HelpTextForDisplay(const std::string& Text, int Width = MaxHelpLineChars);
+
+// The numbers (from 1) of the lines of Text longer than Width characters.
+std::vector<std::size_t> LongHelpLines(const std::string& Text, int Width = MaxHelpLineChars);

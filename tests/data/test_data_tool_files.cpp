@@ -1,0 +1,307 @@
+// The data tool on a copy of the shipped data with one file broken: the help
+// texts and the model files are checked as the program reads them, the verb
+// list's limit holds exactly and alike for the program and the check, and
+// each exit status has one meaning (running out of memory included).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "qlr_main_data.h"
+#include "text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out, Err;
+};
+
+std::string ReadAll(const fs::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+bool Has(const std::string& Text, const std::string& Part)
+{
+    return Text.find(Part) != std::string::npos;
+}
+
+std::size_t LineCount(const std::string& Text)
+{
+    std::size_t Lines = 0;
+    for (char C : Text)
+        Lines += C == '\n';
+    return Lines;
+}
+
+// A copy of the shipped data, the working directory of the tool, removed at the end.
+class ShippedDataCopy : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("quellar-tool-files-" + std::to_string(::getpid()));
+        fs::remove_all(Folder);
+        fs::copy(QUELLAR_DATA_DIR, Folder, fs::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(Folder);
+    }
+    void Write(const fs::path& Name, const std::string& Content)
+    {
+        fs::remove_all(Folder / Name);
+        std::ofstream(Folder / Name, std::ios::binary) << Content;
+    }
+    // Runs the tool in the copy, with Prefix in front of it (a limit, say).
+    TRun Run(const std::string& Arguments, const std::string& Prefix = "")
+    {
+        const fs::path Err = Folder / "stderr.log";
+        const std::string Command = "cd '" + Folder.string() + "' && " + Prefix + " '" + QUELLAR_DATA_TOOL +
+                                    "' " + Arguments + " 2>'" + Err.string() + "'";
+        TRun R;
+        std::FILE* Pipe = popen(Command.c_str(), "r");
+        std::array<char, 65536> Buffer{};
+        std::size_t Got;
+        while ((Got = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+            R.Out.append(Buffer.data(), Got);
+        const int Status = pclose(Pipe);
+        R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+        R.Err = ReadAll(Err);
+        fs::remove(Err);
+        return R;
+    }
+    fs::path Folder;
+};
+
+TEST_F(ShippedDataCopy, EachBrokenHelpTextIsNamedWithItsLine)
+{
+    const std::string Long(8001, 'a');
+    struct TCase {
+        const char* Name;
+        std::function<void(ShippedDataCopy&)> Break;
+        std::string Problem;
+    };
+    const TCase Cases[] = {
+        {"missing", [](ShippedDataCopy& T) { fs::remove(T.Folder / "conj.txt"); },
+         "conj.txt: the help text shown by Help > Grammar is missing\n"},
+        {"empty", [](ShippedDataCopy& T) { T.Write("help.txt", ""); },
+         "help.txt: the help text shown by Help > Help is empty\n"},
+        {"a directory",
+         [](ShippedDataCopy& T) {
+             fs::remove(T.Folder / "conj.txt");
+             fs::create_directory(T.Folder / "conj.txt");
+         },
+         "conj.txt: Cannot read the file \"conj.txt\": is a directory, not a regular file.\n"},
+        {"a FIFO",
+         [](ShippedDataCopy& T) {
+             fs::remove(T.Folder / "conj.txt");
+             ::mkfifo((T.Folder / "conj.txt").c_str(), 0600);
+         },
+         "conj.txt: Cannot read the file \"conj.txt\": is not a regular file.\n"},
+        {"/dev/zero",
+         [](ShippedDataCopy& T) {
+             fs::remove(T.Folder / "help.txt");
+             fs::create_symlink("/dev/zero", T.Folder / "help.txt");
+         },
+         "help.txt: Cannot read the file \"help.txt\": is not a regular file.\n"},
+        {"over the limit",
+         [](ShippedDataCopy& T) {
+             T.Write("help.txt", "Ayuda\n");
+             fs::resize_file(T.Folder / "help.txt", MaxHelpTextBytes + 1);
+         },
+         "help.txt: Cannot read the file \"help.txt\": is larger than 4194304 bytes.\n"},
+        {"invalid UTF-8", [](ShippedDataCopy& T) { T.Write("conj.txt", "Verbos\n\ncomo \xC3 comes\n"); },
+         "conj.txt:3: invalid UTF-8\n"},
+        {"a line too long to lay out",
+         [&](ShippedDataCopy& T) { T.Write("help.txt", "Ayuda\r\n" + Long + "\r\nfin\r\n"); },
+         "help.txt:2: the line is longer than 8000 characters, too long to lay out at once; the help window "
+         "breaks it into lines of 8000\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        C.Break(*this);
+        const TRun R = Run("check");
+        EXPECT_EQ(R.ExitCode, 1);
+        EXPECT_EQ(R.Out, C.Problem + "1 problem(s) found\n");
+        TearDown();
+    }
+}
+
+TEST_F(ShippedDataCopy, HelpTextsUpToTheirLimitsPass)
+{
+    // The whole size in lines of the longest width that lays out at once.
+    const std::string Line = std::string(7999, 'a') + "\n";
+    std::string Text;
+    while (Text.size() + Line.size() <= MaxHelpTextBytes)
+        Text += Line;
+    Write("conj.txt", Text + std::string(MaxHelpTextBytes - Text.size(), 'b'));
+    Write("help.txt", "x");
+    const TRun R = Run("check");
+    EXPECT_EQ(R.ExitCode, 0) << R.Out;
+    EXPECT_EQ(R.Out, "quellar-data check: 100 verbs and 46 model form files, no problems\n");
+}
+
+TEST_F(ShippedDataCopy, AKeyMissingFromAModelFileIsNamedWithItsSectionsLine)
+{
+    std::string Tener = ReadAll(Folder / "verbs/tener.ini");
+    const std::size_t At = Tener.find("P13=tuv--o$\n");
+    ASSERT_NE(At, std::string::npos);
+    Tener.erase(At, std::string("P13=tuv--o$\n").size());
+    Write("verbs/tener.ini", Tener);
+    const TRun R = Run("check");
+    EXPECT_EQ(R.ExitCode, 1);
+    EXPECT_TRUE(Has(R.Out, "verbs/tener.ini:28: [indicative_preterite] P13 is missing\n")) << R.Out;
+}
+
+// 100 lines of the shipped list, the last filled up so that it ends, with its
+// line end, Past bytes after the limit; then Rest.
+std::string ListEndingAt(long long Past, const std::string& Rest)
+{
+    std::string List = ReadAll(fs::path(QUELLAR_DATA_DIR) / "verbs.txt");
+    List.pop_back(); // the last line end
+    const std::size_t End = static_cast<std::size_t>(static_cast<long long>(MaxVerbListBytes) + Past);
+    return List + " " + std::string(End - List.size() - 2, 'x') + "\n" + Rest;
+}
+
+TEST_F(ShippedDataCopy, TheCheckReadsTheVerbListAsTheProgramDoesAtEveryEdge)
+{
+    struct TEdge {
+        const char* Name;
+        std::string List;
+        bool Read;
+    };
+    const TEdge Edges[] = {
+        {"the 100th line ends one byte before the limit", ListEndingAt(-1, ""), true},
+        {"the 100th line ends at the limit", ListEndingAt(0, ""), true},
+        {"the 100th line ends one byte past the limit", ListEndingAt(1, ""), false},
+        {"the 100th line ends 64 KiB past the limit", ListEndingAt(64 * 1024, ""), false},
+        {"100 good lines and 10 MB after them",
+         ReadAll(fs::path(QUELLAR_DATA_DIR) / "verbs.txt") + std::string(10 * 1000 * 1000, 'y') + "\n", true},
+    };
+    for (const TEdge& E : Edges) {
+        SCOPED_TRACE(E.Name);
+        Write("verbs.txt", E.List);
+        bool ProgramReads = true;
+        {
+            const fs::path Previous = fs::current_path();
+            fs::current_path(Folder);
+            TVerbs Verbs;
+            int NumVerbs = 0;
+            try {
+                LoadVerbList(Verbs, NumVerbs);
+            } catch (const std::runtime_error&) {
+                ProgramReads = false;
+            }
+            fs::current_path(Previous);
+        }
+        EXPECT_EQ(ProgramReads, E.Read);
+        const TRun Check = Run("check");
+        const TRun Forms = Run("forms comer");
+        const std::string Refused =
+            "verbs.txt: Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.\n";
+        EXPECT_EQ(Has(Check.Out, Refused), !E.Read) << Check.Out;
+        EXPECT_EQ(Forms.ExitCode, E.Read ? 0 : 1) << Forms.Err;
+        EXPECT_EQ(LineCount(Forms.Out), E.Read ? 51u : 0u);
+        if (E.Read) {
+            EXPECT_EQ(Has(Check.Out, "verbs.txt:101: only the first 100 lines are read; 1 more follow"),
+                      LineCount(E.List) > 100)
+                << Check.Out;
+        }
+    }
+}
+
+TEST_F(ShippedDataCopy, EachExitStatusHasOneMeaning)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(ShippedDataCopy&)> Break;
+        const char* Arguments;
+        int ExitCode;
+        std::string Err;
+        std::size_t Rows;
+    };
+    const std::size_t NotRows = ~std::size_t{0}; // the check prints problems, not rows
+    const auto Nothing = [](ShippedDataCopy&) {};
+    const auto NoList = [](ShippedDataCopy& T) { fs::remove(T.Folder / "verbs.txt"); };
+    const auto NoTener = [](ShippedDataCopy& T) { fs::remove(T.Folder / "verbs/tener.ini"); };
+    const TCase Cases[] = {
+        {"all well", Nothing, "forms comer tener", 0, "", 102},
+        {"the verb list is missing", NoList, "forms", 1,
+         "quellar-data: Cannot read the file \"verbs.txt\": it does not exist.\n", 0},
+        {"the verb list is missing, check", NoList, "check", 1, "", NotRows},
+        {"a verb without forms", NoTener, "forms comer mantener", 1,
+         "quellar-data: no forms for \"mantener\": the model form file \"./verbs/tener.ini\" is missing\n",
+         102},
+        {"a verb that is not listed", Nothing, "forms comer hablar tener", 2,
+         "quellar-data: the verb \"hablar\" is not in verbs.txt\n", 102},
+        {"an unknown option", Nothing, "forms --bogus comer", 2, "", 0},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        C.Break(*this);
+        const TRun R = Run(C.Arguments);
+        EXPECT_EQ(R.ExitCode, C.ExitCode) << R.Err;
+        if (!C.Err.empty()) {
+            EXPECT_EQ(R.Err, C.Err);
+        }
+        if (C.Rows != NotRows) {
+            EXPECT_EQ(LineCount(R.Out), C.Rows) << R.Out;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ShippedDataCopy, RunningOutOfMemoryNamesWhatWasReadAndIsAProblemOfTheData)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    // The least address space (in MiB) in which the check passes on the shipped data.
+    int Least = 0;
+    for (int MiB = 4; MiB <= 256 && !Least; ++MiB)
+        if (Run("check", "prlimit --as=" + std::to_string(MiB * 1024 * 1024)).ExitCode == 0) Least = MiB;
+    ASSERT_GT(Least, 0);
+    const std::string Limit = "prlimit --as=" + std::to_string((Least + 1) * 1024 * 1024);
+
+    struct TCase {
+        const char* File;
+        const char* Arguments;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"help.txt", "check", "quellar-data: out of memory while reading \"help.txt\"\n"},
+        {"verbs.txt", "check", "quellar-data: out of memory while reading \"verbs.txt\"\n"},
+        {"verbs.txt", "forms", "quellar-data: out of memory while reading \"verbs.txt\"\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Arguments) + " with a large " + C.File);
+        SetUp();
+        // Large but within the limits: lines of words up to 4 MB.
+        std::string Text = C.File == std::string("verbs.txt") ? "comer          R " : "";
+        while (Text.size() < MaxHelpTextBytes - 100)
+            Text += "palabra ";
+        Write(C.File, Text + "\n");
+        const TRun R = Run(C.Arguments, Limit);
+        EXPECT_EQ(R.ExitCode, 1) << R.Out << R.Err;
+        EXPECT_EQ(R.Err, C.Message);
+        TearDown();
+    }
+}
+
+} // namespace
