@@ -42,9 +42,13 @@ DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
 echo "== opening the worst help texts within the limit, offscreen"
 QT_QPA_PLATFORM=offscreen "$B/quellar_help_bench" 2>/dev/null
 
-echo "== start-up to the first frame in instructions (callgrind), offscreen"
-(cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-    "$B/quellar_first_frame" 2>&1 | awk -v P="$B/quellar_first_frame" '/Collected/ {print P ": " $4}')
+for PLATFORM in offscreen xcb; do
+    echo "== start-up to the first frame in instructions (callgrind), $PLATFORM"
+    # On X a child forked while the fonts load reports first; the probe's own
+    # process, the last to end, reports last.
+    (cd data && DISPLAY=:77 QT_QPA_PLATFORM=$PLATFORM valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        "$B/quellar_first_frame" 2>&1 | awk -v P="$B/quellar_first_frame" '/Collected/ {N = $4} END {print P ": " N}')
+done
 
 echo "== table fill with its repaint in instructions (callgrind), offscreen"
 OUT=$(mktemp)
@@ -60,9 +64,11 @@ echo "$B/quellar_ui_bench BM_TableFill: $((TOTAL / CALLS)) per fill ($CALLS fill
 # Beside an outside floor, where one is built (see the README).
 FLOOR=${FLOOR:-/tmp/floor}
 if [ -x "$FLOOR/startup" ] && [ -x "$FLOOR/fill_bench" ]; then
-    echo "== outside floor: start-up to the first frame in instructions (callgrind), offscreen"
-    (cd data && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-        "$FLOOR/startup" --extra 2>&1 | awk -v P="$FLOOR/startup --extra" '/Collected/ {print P ": " $4}')
+    for PLATFORM in offscreen xcb; do
+        echo "== outside floor: start-up to the first frame in instructions (callgrind), $PLATFORM"
+        (cd data && DISPLAY=:77 QT_QPA_PLATFORM=$PLATFORM valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+            "$FLOOR/startup" --extra 2>&1 | awk -v P="$FLOOR/startup --extra" '/Collected/ {N = $4} END {print P ": " N}')
+    done
     echo "== outside floor: table fill with its repaint in instructions (callgrind), offscreen"
     # The floor's fills by difference: 150 fills beside 50, each run after as many warm-up fills.
     I=()

@@ -2,16 +2,17 @@
 # packages that are missing, or says which and how when it cannot.
 
 # What building and running the program needs on a fresh Debian 12. The
-# windows' font is Liberation Sans; the window icon is an SVG, drawn by Qt's
-# SVG icon engine.
-QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev fonts-liberation2 libqt6svg6)
+# windows' font is Liberation Sans.
+QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev fonts-liberation2)
 
 # What the tests and benchmarks add: GoogleTest and Google Benchmark; the
 # install and package checks (desktop entry, AppStream data, manual pages,
 # the .deb and lintian); and the independent Spanish reference that every
-# shipped form is checked against (lt-proc and Apertium's Spanish analyser).
+# shipped form is checked against (lt-proc and Apertium's Spanish analyser);
+# Qt's SVG icon engine, for the test that checks the built-in window icon
+# against the desktop entry's SVG (the program itself does not load it).
 QUELLAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file dpkg-dev
-    lintian man-db lttoolbox apertium-spa-cat)
+    lintian man-db lttoolbox apertium-spa-cat libqt6svg6)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.

@@ -7,3 +7,10 @@ if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
       ENVIRONMENT "${QUELLAR_TEST_ENV};QT_SCALE_FACTOR=${scale}")
   endforeach()
 endif()
+# The windows on a 1366 × 768 laptop screen at a desktop scale of 125 %, where
+# the table and help windows are larger than the screen.
+if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
+  add_test(NAME ScreenFitOnALaptopAt125 COMMAND quellar_ui_tests --gtest_filter=ScreenFit*:Layout*)
+  set_tests_properties(ScreenFitOnALaptopAt125 PROPERTIES ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/screens/laptop.json;QT_SCALE_FACTOR=1.25")
+endif()

@@ -52,7 +52,6 @@ fi
 grep -qE '<[^>]+@[^>]+>' <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "the Maintainer field has no address"
 grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$deb" Depends)" || fail "the package does not depend on Qt 6 Widgets"
 grep -q fonts-liberation2 <<<"$(dpkg-deb -f "$deb" Depends)" || fail "the package does not depend on the font its windows are laid out for"
-grep -q libqt6svg6 <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "the package does not recommend the SVG icon engine"
 # Every file the package puts down is in its file list, and no maintainer
 # script makes more: apt-get remove leaves nothing behind.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')

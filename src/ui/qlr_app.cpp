@@ -1,10 +1,9 @@
 #include "qlr_app.h"
 
+#include "qlr_icon.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
-
-#include <QIcon>
-
+#include "qlr_style.h"
 #include "qlr_version.h"
 
 void ShowUnhandledError(const std::string& Text)
@@ -19,8 +18,9 @@ void ShowUnhandledError(const std::string& Text)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setFont(DesignedAppFont());
+    setStyle(new TAppStyle(style()));
     // Every window, and so the task bar, shows the program's icon.
-    setWindowIcon(QIcon(QStringLiteral(":/" QUELLAR_APP_ID ".svg")));
+    setWindowIcon(WindowIcon());
     // Desktops match the windows to the desktop entry by this name.
     setDesktopFileName(QStringLiteral(QUELLAR_APP_ID));
 }

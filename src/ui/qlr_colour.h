@@ -26,3 +26,21 @@ inline QColor ToQColor(TColor Colour)
 // gives the control the theme's palette back, which pairs its colours itself.
 void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QPalette::ColorRole PairRole,
                    TColor PairColour);
+
+// WCAG 2's contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor& A, const QColor& B);
+
+// The least contrast a text colour has against its background.
+constexpr double ReadableContrast = 4.5;
+
+// Colour as text on Background: the colour itself where it reads at 4.5:1,
+// else the nearest shade of its hue that does (darker on a light background,
+// lighter on a dark one). The colour's identity stays Colour; only its look
+// on this background changes.
+QColor ReadableShade(TColor Colour, const QColor& Background);
+
+// Sets Colour, as its readable shade, on Control's TextRole, paired with the
+// background it was chosen against: the colour the control would have on
+// BackgroundRole from the theme. clDefault gives the theme's own pair back.
+void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
+                   TColor Colour);

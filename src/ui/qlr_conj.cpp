@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "qlr_app.h"
 #include "qlr_cell_style.h"
@@ -14,6 +17,7 @@
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_scale.h"
+#include "qlr_style.h"
 #include "ui_qlr_conj.h"
 
 namespace {
@@ -38,6 +42,35 @@ std::string TableTitle(const std::string& Infinitive, const std::string& FormWor
     }
     if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
     return Title + ".";
+}
+
+struct TLegendLine {
+    TColor Colour;
+    const char* Meaning;
+};
+
+// The colours Verb's forms can take under Options, each with what it tells. A
+// form with one mark each asks the core's colour rule, so the legend never
+// tells a colour that the table cannot show.
+std::vector<TLegendLine> Legend(const TVerb& Verb, const TConjOptions& Options)
+{
+    const auto ColourOf = [&](const char* Mark) {
+        return IrregularityColour(Verb, std::string("a") + Mark, Options.ConjColorIrreg,
+                                  Options.ConjColorSame, Options.ConjSep2);
+    };
+    const TLegendLine ByMark[] = {{ColourOf("$"), "other stem"},
+                                  {ColourOf("#"), "added consonants"},
+                                  {ColourOf("*"), "irregular ending or short form"},
+                                  {ColourOf("+"), "stem-vowel change"}};
+    std::vector<TLegendLine> Lines;
+    for (const TLegendLine& Line : ByMark)
+        if (Line.Colour != clDefault) Lines.push_back(Line);
+    // One colour for every irregular form: all marks alike, or a
+    // semi-irregular verb, whose only coloured mark stands for any kind.
+    if (Options.ConjColorSame || Lines.size() == 1) {
+        if (!Lines.empty()) Lines = {{Lines.front().Colour, "irregular form"}};
+    }
+    return Lines;
 }
 
 } // namespace
@@ -88,6 +121,20 @@ void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOpti
     SetBold(ui->btFeminine, false);
     FOptions = Options;
     FLastFillError.clear();
+    ShowLegend();
+}
+
+void TfConj::ShowLegend()
+{
+    const std::vector<TLegendLine> Lines = Legend(FVerb, FOptions);
+    QLabel* Labels[] = {ui->laLegend1, ui->laLegend2, ui->laLegend3, ui->laLegend4};
+    for (std::size_t I = 0; I < std::size(Labels); ++I) {
+        QLabel* Label = Labels[I];
+        const bool Used = I < Lines.size();
+        Label->setVisible(Used);
+        Label->setText(Used ? QString::fromUtf8(Lines[I].Meaning) : QString());
+        SetTextColour(Label, QPalette::WindowText, QPalette::Window, Used ? Lines[I].Colour : clDefault);
+    }
 }
 
 void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
@@ -106,8 +153,8 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
         // and most cells keep their colour from one fill to the next.
         const auto Known = CellColours.find(Cell);
         if (Known != CellColours.end() && *Known == C.Colour) continue;
-        // A coloured form on the white it was chosen for; the default colour is the theme's.
-        SetColourPair(Cell, QPalette::Text, C.Colour, QPalette::Base, clWhite);
+        // A coloured form in the shade of its colour that reads on the theme's base.
+        SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour);
         CellColours.insert(Cell, C.Colour);
     }
     ui->edImperative11->clear();
@@ -164,7 +211,7 @@ void TfConj::changeEvent(QEvent* Event)
 
 void TfConj::showEvent(QShowEvent* Event)
 {
-    ScaleDesignedWindow(this);
+    if (ScaleDesignedWindow(this)) FitToScreen(this, TOverflow::Scroll);
     UseCellStyle();
     QWidget::showEvent(Event);
     // Not every window manager activates a window it maps; a table that is
@@ -177,8 +224,7 @@ void TfConj::UseCellStyle()
     // At the first showing, not at start-up, where the window is built hidden.
     // Only Fusion's look is known to depend on nothing but what the copies are
     // keyed on (no animations); under any other style the cells draw as usual.
-    if (CellStyle || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        return;
+    if (CellStyle || AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
     CellStyle = new TCellStyle;
     CellStyle->setParent(this); // deleted with the window, after the cells made before it
     for (QLineEdit* Cell : findChildren<QLineEdit*>())

@@ -65,6 +65,8 @@ private:
     void Refill();
     void SetFormWord(const std::string& Word);
     void SetGenderWord(const std::string& Word);
+    // The meaning of each colour the table can show, in its colour.
+    void ShowLegend();
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& ModelFiles;

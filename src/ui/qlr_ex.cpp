@@ -86,7 +86,7 @@ void TfSelectEx::reject() {}
 
 void TfSelectEx::showEvent(QShowEvent* Event)
 {
-    ScaleDesignedWindow(this);
+    if (ScaleDesignedWindow(this)) FitToScreen(this, TOverflow::Scroll);
     QDialog::showEvent(Event);
     // Recorded once per opening: the dialog is activated again whenever an
     // error box over it closes, and that must not overwrite the states.

@@ -1,6 +1,8 @@
 #include "qlr_help.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <stdexcept>
 
@@ -34,14 +36,63 @@ TfHelp::TfHelp(QWidget* Parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
+    ui->memoHelp->installEventFilter(this);
 
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }
 
+void TfHelp::TakeDesignScale()
+{
+    if (!ScaleDesignedWindow(this)) return;
+    const QRect Text = ui->memoHelp->geometry();
+    TextMargins = QMargins(Text.left(), Text.top(), width() - Text.right() - 1, 0);
+    CloseFromCorner = QPoint(width(), height()) - ui->btClose->pos();
+    GapAboveClose = ui->btClose->y() - Text.bottom() - 1;
+    // Close and a few lines of text stay on the smallest window.
+    setMinimumSize(ui->btClose->width() * 4, Text.top() + CloseFromCorner.y() * 4);
+    FitToScreen(this, TOverflow::Shrink);
+}
+
 void TfHelp::showEvent(QShowEvent* Event)
 {
-    ScaleDesignedWindow(this);
+    TakeDesignScale();
     QWidget::showEvent(Event);
+    // Page Down and the arrows scroll the text at once.
+    ui->memoHelp->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfHelp::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // A text that is only read has no caret for Ctrl+Home and Ctrl+End to
+    // move; they go to the top and the end of the text, as Home and End do.
+    if (Watched == ui->memoHelp && Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->modifiers() == Qt::ControlModifier &&
+            (Key->key() == Qt::Key_Home || Key->key() == Qt::Key_End)) {
+            ui->memoHelp->verticalScrollBar()->triggerAction(Key->key() == Qt::Key_Home
+                                                                 ? QAbstractSlider::SliderToMinimum
+                                                                 : QAbstractSlider::SliderToMaximum);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TfHelp::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FollowSize();
+}
+
+void TfHelp::FollowSize()
+{
+    if (CloseFromCorner.isNull()) return; // not mapped from the design yet
+    const QPoint Close = QPoint(width(), height()) - CloseFromCorner;
+    const int Width = width() - TextMargins.left() - TextMargins.right();
+    ui->btClose->move(Close);
+    ui->stTitle->resize(Width, ui->stTitle->height());
+    ui->memoHelp->setGeometry(TextMargins.left(), TextMargins.top(), Width,
+                              Close.y() - GapAboveClose - TextMargins.top());
 }
 
 TfHelp::~TfHelp() = default;
@@ -50,10 +101,12 @@ void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
 {
     // The design scale sets the text box's font and size; given after the
     // text, it would have the whole text laid out again.
-    ScaleDesignedWindow(this);
+    TakeDesignScale();
     ui->stTitle->setText(QString::fromStdString(Title));
     ui->memoHelp->clear();
     ui->memoHelp->setPlainText(ReadTextLines(FileName));
+    // A new text is read from its top, with the keyboard in it.
+    ui->memoHelp->setFocus(Qt::OtherFocusReason);
 }
 
 void TfHelp::btCloseClick()

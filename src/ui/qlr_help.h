@@ -1,10 +1,13 @@
 #pragma once
 // The help window: a title and a read-only text loaded from a help text file.
 
+#include <QMargins>
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 #include <string>
 
+class QResizeEvent;
 class QShowEvent;
 
 namespace Ui {
@@ -29,10 +32,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private Q_SLOTS:
     void btCloseClick();
 
 private:
+    // Maps the window from the design once, before its first text or showing.
+    void TakeDesignScale();
+    // The text fills the window above Close, whatever its size; the title and
+    // Close keep their designed margins to the window's edges.
+    void FollowSize();
+
     std::unique_ptr<Ui::TfHelp> ui;
+    QMargins TextMargins;   // of the text box to the window's left, top and right edges
+    QPoint CloseFromCorner; // from Close's top left to the window's bottom right corner
+    int GapAboveClose = 0;
 };

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
@@ -116,6 +117,11 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFiles, const TOtherWindows& Others, Q
     OnTrigger(ui->mHelpGrammar, &TfQuellar::mHelpGrammarClick);
     OnTrigger(ui->mHelpHelp, &TfQuellar::mHelpHelpClick);
     OnTrigger(ui->mHelpAbout, &TfQuellar::mHelpAboutClick);
+    // F10 opens the first menu, as on most desktops; it belongs to the menu
+    // bar, not to an entry, and no entry has a shortcut.
+    auto* MenuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    QObject::connect(MenuKey, &QShortcut::activated, this,
+                     [this] { ui->mMenu->setActiveAction(ui->mConj->menuAction()); });
     FocusReturns = std::make_unique<TFocusReturns>(this, [Others](const QWidget* Window) {
         return Window == &Others.Conj || Window == &Others.Help || Window == &Others.SelectEx ||
                IsInputBox(Window);
@@ -160,9 +166,15 @@ void TfQuellar::changeEvent(QEvent* Event)
 
 void TfQuellar::showEvent(QShowEvent* Event)
 {
+    if (!Shown) {
+        // The fixed size of the designed layout, menu bar included.
+        layout()->activate();
+        FitToScreen(this, TOverflow::Scroll);
+    }
     QMainWindow::showEvent(Event);
     // The first showing resets the exercise even where no window manager
-    // activates the window; the activation that usually follows resets again.
+    // activates the window; the activation that may follow much later then
+    // has nothing of its own to reset.
     if (!Event->spontaneous() && !Shown) {
         Shown = true;
         Guard([this] { ResetExercise(St.QuestionsSetting); });
@@ -173,10 +185,13 @@ void TfQuellar::FormActivate()
 {
     // Only a return from the program's own windows ends the exercise; coming
     // back from another application or from a message box keeps it. The first
-    // activation sets the panel up.
+    // showing set the panel up already, so the first activation keeps what
+    // the learner did before it arrived (without a window manager it comes
+    // with the first click).
     const bool FromOwnWindow = FocusReturns->TakeCountedReturn();
-    if (Activated && !FromOwnWindow) return;
+    const bool SetUp = Activated || Shown;
     Activated = true;
+    if (SetUp && !FromOwnWindow) return;
     ResetExercise(St.QuestionsSetting);
 }
 
@@ -187,7 +202,7 @@ void TfQuellar::ResetExercise(int Questions)
     FSession.ResetExercise(Questions);
     SetQuestionCaption(ui->laQuestion, QStringLiteral("Question:"));
     ui->edExercise->clear();
-    ui->edAnswer->clear();
+    ui->edAnswer->setText(QString()); // with an empty undo history
     ui->edEvaluation->clear();
     SetColourPair(ui->edEvaluation, QPalette::Text, clDefault, QPalette::Base, clDefault);
     ui->edQuestion->clear();

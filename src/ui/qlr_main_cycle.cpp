@@ -57,7 +57,9 @@ void TfQuellar::ShowQuestion()
     St.CurVerb = FSession.Current().Verb;
     St.ModelVerb = FSession.Current().ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
-    ui->edAnswer->clear();
+    // setText, unlike clear, also forgets the undo history: Ctrl+Z must not
+    // bring back the answer to the question before.
+    ui->edAnswer->setText(QString());
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
@@ -120,11 +122,11 @@ void TfQuellar::btAnswerClick()
 {
     if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
         ui->edEvaluation->setText(QStringLiteral("Correct answer!"));
-        SetColourPair(ui->edEvaluation, QPalette::Text, clLime, QPalette::Base, clWhite);
+        SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clLime);
     } else {
         ui->edEvaluation->setText(QStringLiteral("False! Correct answer is: ") +
                                   QString::fromStdString(FSession.Current().ExpectedAnswer));
-        SetColourPair(ui->edEvaluation, QPalette::Text, clRed, QPalette::Base, clWhite);
+        SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clRed);
     }
     ShowScore(FSession.QuestionNo());
     if (!FSession.LastQuestion()) {

@@ -1,13 +1,111 @@
 #include "qlr_prompts.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
+
+// The completion list of the verb box stands over the box's own controls and
+// takes the keyboard and the mouse while it is open. This keeps it clear of
+// the box's buttons, lets Return end the box with the typed text unless an
+// offer was chosen with the arrows, and lets a click on a button of the box
+// act at once instead of only closing the list.
+class TOfferList final : public QObject {
+public:
+    TOfferList(QDialog* Box, QLineEdit* Edit, QAbstractItemView* Popup)
+        : QObject(Box), Box(Box), Edit(Edit), Popup(Popup)
+    {
+        Popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched != Popup) return false;
+        switch (Event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            KeepClearOfButtons();
+            return false;
+        case QEvent::KeyPress: {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && !Popup->currentIndex().isValid()) {
+                Popup->hide();
+                Box->accept();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* Mouse = static_cast<QMouseEvent*>(Event);
+            if (Popup->rect().contains(Mouse->position().toPoint())) return false;
+            auto* Button =
+                qobject_cast<QAbstractButton*>(QApplication::widgetAt(Mouse->globalPosition().toPoint()));
+            if (!Button || !Box->isAncestorOf(Button) || !Button->isEnabled()) return false;
+            Popup->hide();
+            // After this press is done with, as a click on the button would be.
+            QMetaObject::invokeMethod(Button, &QAbstractButton::click, Qt::QueuedConnection);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Below the edit the list would cover OK and Cancel; it opens upwards then.
+    void KeepClearOfButtons()
+    {
+        if (Moving) return;
+        const QDialogButtonBox* Buttons = Box->findChild<QDialogButtonBox*>();
+        if (!Buttons) return;
+        const QRect Over(Buttons->mapToGlobal(QPoint(0, 0)), Buttons->size());
+        QRect List = Popup->geometry();
+        if (!List.intersects(Over)) return;
+        List.moveBottom(Edit->mapToGlobal(QPoint(0, 0)).y() - 1);
+        // Near the top of the screen it gets shorter rather than leave it.
+        if (const QScreen* Screen = Edit->screen())
+            List.setTop(std::max(List.top(), Screen->availableGeometry().top()));
+        Moving = true;
+        Popup->setGeometry(List);
+        Moving = false;
+    }
+
+    QDialog* Box;
+    QLineEdit* Edit;
+    QAbstractItemView* Popup;
+    bool Moving = false;
+};
+
+// Wide enough for the caption in the title bar, beside the window manager's
+// icon and buttons, and for the prompt on one line: never below 300 pixels.
+// The box sizes itself to its layout, so the width goes to the prompt.
+void WidenForTexts(QInputDialog& Box, const QString& Caption)
+{
+    Box.sizeHint(); // builds the box's layout, and with it the prompt's label
+    QLabel* Prompt = Box.findChild<QLabel*>();
+    if (!Prompt || !Box.layout()) return;
+    const QFontMetrics Fm(Box.font());
+    const int TitleBarExtras = 8 * Fm.height();
+    const QMargins M = Box.layout()->contentsMargins();
+    const int Width = std::max({300, Fm.horizontalAdvance(Caption) + TitleBarExtras,
+                                Prompt->sizeHint().width() + M.left() + M.right()});
+    Prompt->setMinimumWidth(Width - M.left() - M.right());
+}
 
 class TQtPrompts final : public TPrompts {
 public:
@@ -36,8 +134,12 @@ public:
             Completer->setCaseSensitivity(Qt::CaseSensitive);
             Completer->setModelSorting(QCompleter::UnsortedModel);
             // The box's own edit; it exists once the box is in text mode.
-            if (QLineEdit* Edit = Box.findChild<QLineEdit*>()) Edit->setCompleter(Completer);
+            if (QLineEdit* Edit = Box.findChild<QLineEdit*>()) {
+                Edit->setCompleter(Completer);
+                new TOfferList(&Box, Edit, Completer->popup());
+            }
         }
+        WidenForTexts(Box, Box.windowTitle());
         return Box.exec() == QDialog::Accepted ? Box.textValue().toStdString() : Default;
     }
 };

@@ -1,8 +1,15 @@
 #include "qlr_scale.h"
 
 #include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -127,4 +134,118 @@ void GrowBefore(QWidget* Label, const QWidget* Box, int Gap)
     const int Width = std::max(R.width(), Label->sizeHint().width());
     const int Left = std::min(R.x(), Box->x() - Gap - Width);
     Label->setGeometry(Left, R.y(), Width, R.height());
+}
+
+TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame,
+                     int ScrollBar)
+{
+    // Qt pixels, rounded inwards, so that the window never passes an edge.
+    const int Left = static_cast<int>(std::ceil(Available.x() / Scale));
+    const int Top = static_cast<int>(std::ceil(Available.y() / Scale));
+    const int Right = static_cast<int>(std::floor((Available.x() + Available.width()) / Scale));
+    const int Bottom = static_cast<int>(std::floor((Available.y() + Available.height()) / Scale));
+    const auto Up = [Scale](int Px) { return static_cast<int>(std::ceil(Px / Scale)); };
+    const QMargins F(Up(Frame.left()), Up(Frame.top()), Up(Frame.right()), Up(Frame.bottom()));
+    const QSize Room(std::max(0, Right - Left - F.left() - F.right()),
+                     std::max(0, Bottom - Top - F.top() - F.bottom()));
+    TWindowFit Fit;
+    Fit.Client = Designed;
+    if (Designed.width() <= Room.width() && Designed.height() <= Room.height()) return Fit;
+    // One scroll bar can make the other one needed.
+    bool Across = Designed.width() > Room.width();
+    bool Down = Designed.height() > Room.height();
+    if (Down && !Across) Across = Designed.width() + ScrollBar > Room.width();
+    if (Across && !Down) Down = Designed.height() + ScrollBar > Room.height();
+    Fit.Scrolls = true;
+    Fit.Client = QSize(std::min(Room.width(), Designed.width() + (Down ? ScrollBar : 0)),
+                       std::min(Room.height(), Designed.height() + (Across ? ScrollBar : 0)));
+    Fit.TopLeft = QPoint(Left + F.left() + (Room.width() - Fit.Client.width()) / 2,
+                         Top + F.top() + (Room.height() - Fit.Client.height()) / 2);
+    return Fit;
+}
+
+namespace {
+
+// A window manager's frame before the window has one to measure: a title bar
+// and thin borders, in device pixels (window managers do not scale with Qt).
+const QMargins UsualFrame(4, 36, 4, 4);
+
+QMargins FrameOf(const QWidget* Window)
+{
+    const QWindow* Handle = Window->windowHandle();
+    if (Handle && Handle->isVisible() && !Handle->frameMargins().isNull()) {
+        const QMargins M = Handle->frameMargins();
+        const qreal R = Handle->devicePixelRatio();
+        return QMargins(qRound(M.left() * R), qRound(M.top() * R), qRound(M.right() * R),
+                        qRound(M.bottom() * R));
+    }
+    return UsualFrame;
+}
+
+// The focus chain among Window's widgets, in order.
+QList<QWidget*> FocusChain(QWidget* Window)
+{
+    QList<QWidget*> Chain;
+    for (QWidget* W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
+        Chain << W;
+    return Chain;
+}
+
+} // namespace
+
+bool FitToScreen(QWidget* Window, TOverflow Overflow)
+{
+    const QScreen* Screen = Window->screen();
+    if (!Screen) return false;
+    // Qt's own pixels throughout: a scale of 1 on the screen's Qt geometry.
+    const qreal Ratio = Screen->devicePixelRatio();
+    const QMargins Device = FrameOf(Window);
+    const QMargins Frame(qCeil(Device.left() / Ratio), qCeil(Device.top() / Ratio),
+                         qCeil(Device.right() / Ratio), qCeil(Device.bottom() / Ratio));
+    const int Bar = Window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Window);
+    const QSize Designed = Window->size();
+    const TWindowFit Fit = FitWindow(Designed, 1.0, Screen->availableGeometry(), Frame, Bar);
+    if (!Fit.Scrolls) return false;
+    // The client's place, not the frame's: the frame is known only once drawn.
+    const QRect Client(Fit.TopLeft, Fit.Client);
+    if (Overflow == TOverflow::Shrink) {
+        Window->setGeometry(Client);
+        return true;
+    }
+
+    auto* Area = new QScrollArea;
+    Area->setObjectName(QStringLiteral("saContent"));
+    Area->setFrameShape(QFrame::NoFrame);
+    Area->setWidgetResizable(false);
+    if (auto* Main = qobject_cast<QMainWindow*>(Window)) {
+        QWidget* Central = Main->takeCentralWidget();
+        Area->setWidget(Central);
+        Main->setCentralWidget(Area);
+        Main->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    } else {
+        // Every child moves into one widget of the designed size; moving
+        // widgets rebuilds the focus chain, so it is put back as it was.
+        const QList<QWidget*> Chain = FocusChain(Window);
+        auto* Content = new QWidget;
+        Content->setObjectName(QStringLiteral("wContent"));
+        for (QObject* Child : Window->children()) {
+            QWidget* C = qobject_cast<QWidget*>(Child);
+            if (!C || C->isWindow()) continue;
+            const bool Shown = !C->isHidden();
+            C->setParent(Content);
+            C->setVisible(Shown);
+        }
+        Content->resize(Designed);
+        Area->setWidget(Content);
+        auto* Layout = new QVBoxLayout(Window);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Layout->addWidget(Area);
+        for (int I = 0; I + 1 < Chain.size(); ++I)
+            QWidget::setTabOrder(Chain[I], Chain[I + 1]);
+    }
+    // Never larger than designed, where the scroll bars go again.
+    Window->setMinimumSize(std::min(Fit.Client.width(), Bar * 8), std::min(Fit.Client.height(), Bar * 8));
+    Window->setMaximumSize(Designed);
+    Window->setGeometry(Client);
+    return true;
 }

@@ -11,6 +11,8 @@
 // that is only wanted when the window is shown as "fontFamily".
 
 #include <QFont>
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -41,3 +43,28 @@ bool ScaleDesignedWindow(QWidget* Window);
 // stay free before Box and, past that, moves to the left.
 void GrowToText(QWidget* Control, int LeastWidth);
 void GrowBefore(QWidget* Label, const QWidget* Box, int Gap);
+
+// How a window stands on a screen. Designed is its client size in Qt pixels
+// as designed; Scale the device pixels per Qt pixel (QT_SCALE_FACTOR times the
+// screen's own ratio); Available the screen's available area and Frame the
+// window manager's frame (title bar and borders), both in device pixels;
+// ScrollBar the extent of a scroll bar in Qt pixels. A window that fits keeps
+// its designed size and its place (Scrolls false); one that does not gets the
+// largest size that fits, frame included, with room for the scroll bars it
+// needs, and a client rectangle, in Qt pixels, inside the available area.
+struct TWindowFit {
+    QSize Client;
+    bool Scrolls = false;
+    QPoint TopLeft; // of the client area; only when Scrolls
+};
+TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame,
+                     int ScrollBar);
+
+// Fits Window, whose current client size is its designed one, to the screen
+// it is about to be shown on. Where it does not fit, it gets the size that
+// does and, with Scroll, its content (a main window's central widget, else
+// every child) goes into a scroll area that fills the window, at its designed
+// size and in its tab order; with Shrink the window lays itself out anew.
+// Returns whether it did not fit.
+enum class TOverflow { Scroll, Shrink };
+bool FitToScreen(QWidget* Window, TOverflow Overflow);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "fake_prompts.h"
+#include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_ex.h"
 #include "qlr_help.h"
@@ -101,6 +102,12 @@ inline QColor RoleColour(const QWidget* W, QPalette::ColorRole Role)
 inline QColor NormalColour(const QWidget* W, QPalette::ColorRole Role)
 {
     return QApplication::palette(W).color(QPalette::Active, Role);
+}
+
+// How the windows show Colour as text on the theme's base.
+inline QColor ShownAsText(TColor Colour)
+{
+    return ReadableShade(Colour, QApplication::palette().color(QPalette::Active, QPalette::Base));
 }
 
 inline const QColor Red(255, 0, 0);

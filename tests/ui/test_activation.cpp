@@ -79,14 +79,26 @@ protected:
     }
 };
 
-TEST_F(Activation, FirstActivationSetsThePanelUp)
+TEST_F(Activation, FirstShowingSetsThePanelUpAndTheFirstActivationKeepsWhatCameBefore)
 {
     W.show();
-    // A question posed before the window system activated the window.
+    EXPECT_TRUE(ExerciseReset()) << "the showing sets the panel up";
+    // Questions posed before the window system activated the window, as
+    // without a window manager, where the first click activates it.
     F()->btQuestion->click();
-    ASSERT_EQ(S().QuestionNo, 1);
+    F()->edAnswer->setText(QString::fromStdString(S().ExpectedAnswer));
+    F()->btAnswer->click();
+    F()->btQuestion->click();
+    ASSERT_EQ(S().QuestionNo, 2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    EXPECT_TRUE(ExerciseKept());
+    EXPECT_EQ(S().CorrectCount, 1);
+    // Later returns from the program's own windows still end the exercise.
+    Windows.Help.show();
+    FocusAndWait(Windows.Help);
+    FocusAndWait(W);
     EXPECT_TRUE(ExerciseReset());
+    Windows.Help.hide();
 }
 
 TEST_F(Activation, ReturnFromTheProgramsOwnWindowsEndsTheExercise)

@@ -2,9 +2,12 @@
 // learner types: those that begin with the typed text, letter case counting,
 // in the order of the list. A verb that is not listed is still refused.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <string>
 #include <vector>
@@ -130,6 +133,84 @@ TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
     EXPECT_TRUE(Fake.Messages.empty());
     EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tender");
     EXPECT_TRUE(Windows.Conj.isVisible());
+}
+
+// A click as the window system delivers it: to the list while it is open.
+void ClickOnScreen(QInputDialog& Box, QWidget* Target)
+{
+    QTest::mouseClick(Box.windowHandle(), Qt::LeftButton, {}, Target->mapTo(&Box, Target->rect().center()));
+}
+
+QAbstractButton* BoxButton(QInputDialog& Box, QDialogButtonBox::StandardButton Which)
+{
+    return Box.findChild<QDialogButtonBox*>()->button(Which);
+}
+
+TEST_F(Completion, AVerbTypedInFullOpensItsTableWithOneReturnWhileOffersShow)
+{
+    for (const char* Verb : {"tener", "ver"}) { // "ver" is offered with "verter" and more
+        SCOPED_TRACE(Verb);
+        Windows.Conj.hide();
+        RequestTable([&](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+            Type(Edit, QString::fromUtf8(Verb));
+            ASSERT_TRUE(Offered(Completer).contains(QString::fromUtf8(Verb)));
+            Key(Edit, Qt::Key_Return);
+            EXPECT_FALSE(Box.isVisible()) << "the first Return only closed the offers";
+        });
+        EXPECT_TRUE(Fake.Messages.empty());
+        EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, Verb);
+        EXPECT_TRUE(Windows.Conj.isVisible());
+    }
+}
+
+TEST_F(Completion, OneClickOnOkOrCancelActsWhateverTheOffersShow)
+{
+    RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+        Type(Edit, u"tener"_s);
+        ASSERT_TRUE(Completer.popup()->isVisible());
+        ClickOnScreen(Box, BoxButton(Box, QDialogButtonBox::Ok));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }))
+            << "one click on OK did not end the box";
+    });
+    EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tener");
+    EXPECT_TRUE(Windows.Conj.isVisible());
+    Windows.Conj.hide();
+
+    RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+        Type(Edit, u"t"_s);
+        ASSERT_TRUE(Completer.popup()->isVisible());
+        ClickOnScreen(Box, BoxButton(Box, QDialogButtonBox::Cancel));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }));
+    });
+    EXPECT_TRUE(Fake.Messages.empty());
+    EXPECT_FALSE(Windows.Conj.isVisible());
+}
+
+TEST_F(Completion, OffersNeverCoverOkOrCancelAndTheBoxHoldsItsTextsOnOneLine)
+{
+    RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+        EXPECT_GE(Box.width(), 300);
+        const QLabel* Prompt = Box.findChild<QLabel*>();
+        ASSERT_NE(Prompt, nullptr);
+        EXPECT_LE(QFontMetrics(Prompt->font()).horizontalAdvance(Prompt->text()),
+                  Prompt->contentsRect().width());
+        EXPECT_LT(Prompt->height(), 2 * QFontMetrics(Prompt->font()).height()) << "the prompt wraps";
+        EXPECT_GE(Box.width(), QFontMetrics(Box.font()).horizontalAdvance(Box.windowTitle()) + 100)
+            << "no room for the caption beside the title bar's buttons";
+        for (const char* Typed : {"t", "e", "n"}) {
+            Type(Edit, QString::fromUtf8(Typed));
+            const QWidget* List = Completer.popup();
+            ASSERT_TRUE(List->isVisible());
+            const QRect Over(List->mapToGlobal(QPoint(0, 0)), List->size());
+            for (auto Which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+                const QAbstractButton* B = BoxButton(Box, Which);
+                EXPECT_FALSE(Over.intersects(QRect(B->mapToGlobal(QPoint(0, 0)), B->size())))
+                    << B->text().toStdString() << " is covered after \"" << Typed << "\"";
+            }
+        }
+        Key(Edit, Qt::Key_Escape);
+        Key(Edit, Qt::Key_Escape);
+    });
 }
 
 TEST_F(Completion, LetterCaseCountsLikeTheLookup)

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "fake_prompts.h"
+#include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_main_data.h"
 #include "qlr_scale.h"
+#include "qlr_style.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +39,10 @@ QPoint DesignPos(const QPoint& Design)
     return {DesignPx(Design.x()), DesignPx(Design.y())};
 }
 
+// How a cell shows Colour: in the shade of it that reads on the theme's base.
 QColor Rgb(TColor Colour)
 {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+    return ReadableShade(Colour, QApplication::palette().color(QPalette::Active, QPalette::Base));
 }
 
 // Runs in the fixture's data directory, with a model form file cache of its own.
@@ -402,6 +405,63 @@ TEST_F(ConjWindow, SemiIrregularVerbColoursOnlyPlusAndShowsMissingFormsAsHyphens
     EXPECT_TRUE(CellText("edImperative11").isEmpty());
 }
 
+// The legend under the buttons: one line per colour the verb's forms can
+// take, each in the shade its forms are shown in; none without colours.
+TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
+{
+    struct TRow {
+        const char* Case;
+        TVerb Verb;
+        TConjOptions Options;
+        std::vector<std::pair<std::string, TColor>> Lines;
+    };
+    const TConjOptions Default;
+    const TConjOptions NoSep2{false, true, false, true, false};
+    const TConjOptions Same{false, true, true, true, true};
+    const TConjOptions NoColour{false, true, true, false, false};
+    const TRow Rows[] = {
+        {"irregular",
+         Tener,
+         Default,
+         {{"other stem", clRed},
+          {"added consonants", clDeepPink},
+          {"irregular ending or short form", clOrange},
+          {"stem-vowel change", clBlue}}},
+        {"irregular, one separation",
+         Tener,
+         NoSep2,
+         {{"other stem", clRed},
+          {"added consonants", clOrange},
+          {"irregular ending or short form", clOrange},
+          {"stem-vowel change", clBlue}}},
+        {"irregular, one colour", Tener, Same, {{"irregular form", clRed}}},
+        {"semi-irregular", Soler, Default, {{"irregular form", clBlue}}},
+        {"semi-irregular, one colour", Soler, Same, {{"irregular form", clRed}}},
+        {"regular", Comer, Default, {}},
+        {"no colours", Tener, NoColour, {}},
+    };
+    ShownOnce();
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        Request(Row.Verb, Row.Verb, Row.Options);
+        Activate();
+        std::vector<std::pair<std::string, TColor>> Shown;
+        for (int I = 1; I <= 4; ++I) {
+            const QLabel* Line = Window.findChild<QLabel*>(u"laLegend%1"_s.arg(I));
+            ASSERT_NE(Line, nullptr);
+            if (!Line->isVisible()) continue;
+            const QColor Text = Line->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor Background = Line->palette().color(QPalette::Active, QPalette::Window);
+            TColor Which = clDefault;
+            for (TColor C : {clRed, clOrange, clDeepPink, clBlue})
+                if (Text == ReadableShade(C, Background)) Which = C;
+            Shown.emplace_back(Line->text().toStdString(), Which);
+        }
+        EXPECT_EQ(Shown, Row.Lines);
+        Window.hide();
+    }
+}
+
 TEST_F(ConjWindow, NoColourLingersFromAnEarlierVerb)
 {
     Request(Tener, Tener);
@@ -550,7 +610,7 @@ int WorstChannelDifference(const QImage& A, const QImage& B)
 // cell and a cell with the focus, at device pixel ratios 1, 1.5 and 2.
 TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
 {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    if (AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         GTEST_SKIP() << "the frames are copied under Fusion only";
     Request(Tener, Tener);
     Activate();

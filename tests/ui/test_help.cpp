@@ -70,12 +70,38 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_DOUBLE_EQ(M->font().pointSizeF(), DesignPt(17));
     EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(M->focusPolicy(), Qt::ClickFocus); // scrolled by keys once clicked, never a tab stop
+    EXPECT_EQ(M->focusPolicy(), Qt::StrongFocus); // Tab goes between the text and Close
 
     QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     ASSERT_NE(Close, nullptr);
     EXPECT_EQ(Close->text(), u"Close"_s);
     EXPECT_TRUE(Window.rect().contains(Close->geometry()));
+}
+
+TEST_F(HelpWindow, TextFillsTheWindowAboveCloseWhenItIsResized)
+{
+    Window.show();
+    QPlainTextEdit* M = Memo();
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
+    const QRect Text = M->geometry();
+    const QRect Button = Close->geometry();
+    const int Gap = Button.top() - Text.bottom();
+    const QSize Designed = Window.size();
+    for (const QSize& Size : {QSize(600, 400), QSize(1200, 700), Designed, Window.minimumSize()}) {
+        SCOPED_TRACE(std::to_string(Size.width()) + "x" + std::to_string(Size.height()));
+        Window.resize(Size);
+        ASSERT_EQ(Window.size(), Size.expandedTo(Window.minimumSize()));
+        // The designed margins to the edges, Close in the bottom right corner.
+        EXPECT_EQ(M->x(), Text.x());
+        EXPECT_EQ(M->y(), Text.y());
+        EXPECT_EQ(Window.width() - M->geometry().right(), Designed.width() - Text.right());
+        EXPECT_EQ(Close->geometry().top() - M->geometry().bottom(), Gap);
+        EXPECT_EQ(QPoint(Window.width(), Window.height()) - Close->pos(),
+                  QPoint(Designed.width(), Designed.height()) - Button.topLeft());
+        EXPECT_TRUE(Window.rect().contains(Close->geometry()));
+        EXPECT_GT(M->height(), 3 * QFontMetrics(M->font()).height()) << "no lines left to read";
+    }
+    Window.hide();
 }
 
 TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)

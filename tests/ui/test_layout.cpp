@@ -1,8 +1,7 @@
 // The design scale, and the four windows as the learner sees them: every
 // text fits its control and no two controls overlap, at the scale the test
 // runs at (ctest runs the Layout tests again with QT_SCALE_FACTOR 0.8 and
-// 1.5); every composed form of the shipped data fits its table cell; and the
-// program's colours stay paired under a dark theme.
+// 1.5); and every composed form of the shipped data fits its table cell.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -151,13 +151,21 @@ void ExpectTextsFitAndNothingOverlaps(QWidget& Window, const QWidget* Area)
     }
 }
 
+// What a window shows as designed: its own area, or the content of the scroll
+// area it got on a screen too small for it.
+const QWidget* DesignedArea(const QWidget& Window, const QWidget* Area)
+{
+    const auto* Scroll = Window.findChild<QScrollArea*>(u"saContent"_s);
+    return Scroll ? Scroll->widget() : Area;
+}
+
 class LayoutTest : public QuellarWindowsTest {};
 
 TEST_F(LayoutTest, MainWindowTextsFitAndNoControlsOverlap)
 {
     ShowMain();
-    EXPECT_EQ(W.centralWidget()->size(), QSize(706, 238));
-    ExpectTextsFitAndNothingOverlaps(W, W.centralWidget());
+    EXPECT_EQ(DesignedArea(W, W.centralWidget())->size(), QSize(706, 238));
+    ExpectTextsFitAndNothingOverlaps(W, DesignedArea(W, W.centralWidget()));
     // The widest question label of an exercise of 20 still stands clear of the boxes.
     for (int I = 0; I < 19; ++I) {
         F()->btQuestion->click();
@@ -165,14 +173,14 @@ TEST_F(LayoutTest, MainWindowTextsFitAndNoControlsOverlap)
     }
     F()->btQuestion->click();
     ASSERT_EQ(F()->laQuestion->text(), u"Question 20/20:"_s);
-    ExpectTextsFitAndNothingOverlaps(W, W.centralWidget());
+    ExpectTextsFitAndNothingOverlaps(W, DesignedArea(W, W.centralWidget()));
 }
 
 TEST_F(LayoutTest, SelectionDialogTextsFitAndNoControlsOverlap)
 {
     SelectEx.show();
-    EXPECT_EQ(SelectEx.size(), QSize(710, 318));
-    ExpectTextsFitAndNothingOverlaps(SelectEx, &SelectEx);
+    EXPECT_EQ(DesignedArea(SelectEx, &SelectEx)->size(), QSize(710, 318));
+    ExpectTextsFitAndNothingOverlaps(SelectEx, DesignedArea(SelectEx, &SelectEx));
     SelectEx.hide();
 }
 
@@ -180,8 +188,14 @@ TEST_F(LayoutTest, TableWindowTextsFitAndNoControlsOverlap)
 {
     RequestTable("comer");
     ASSERT_TRUE(Conj.isVisible());
-    EXPECT_EQ(Conj.size(), QSize(1194, 608));
-    ExpectTextsFitAndNothingOverlaps(Conj, &Conj);
+    EXPECT_EQ(DesignedArea(Conj, &Conj)->size(), QSize(1194, 608));
+    ExpectTextsFitAndNothingOverlaps(Conj, DesignedArea(Conj, &Conj));
+    // The legend too, with all four lines.
+    RequestTable("tener");
+    Conj.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Conj));
+    ASSERT_TRUE(Conj.findChild<QLabel*>(u"laLegend4"_s)->isVisible());
+    ExpectTextsFitAndNothingOverlaps(Conj, DesignedArea(Conj, &Conj));
     Conj.hide();
 }
 
@@ -241,113 +255,6 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
     }
     EXPECT_EQ(Cells, S.NumVerbs * 2 * 4 * 51);
     EXPECT_TRUE(Windows.Prompts->Messages.empty());
-    Conj.hide();
-}
-
-// ---------------------------------------------------------------- colours
-
-// WCAG's contrast ratio of two colours.
-double Contrast(const QColor& A, const QColor& B)
-{
-    const auto Luminance = [](const QColor& C) {
-        const auto Channel = [](double V) {
-            return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-    };
-    const double L1 = Luminance(A), L2 = Luminance(B);
-    return (std::max(L1, L2) + 0.05) / (std::min(L1, L2) + 0.05);
-}
-
-// A dark desktop theme for the test's lifetime.
-class TScopedDarkTheme {
-public:
-    TScopedDarkTheme() : Previous(QApplication::palette())
-    {
-        QPalette Dark;
-        Dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-        Dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-        Dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-        Dark.setColor(QPalette::Text, QColor(0xDD, 0xDD, 0xDD));
-        Dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-        Dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-        QApplication::setPalette(Dark);
-    }
-    ~TScopedDarkTheme() { QApplication::setPalette(Previous); }
-
-private:
-    QPalette Previous;
-};
-
-class ColoursUnderADarkTheme : public QuellarWindowsTest {
-protected:
-    TScopedDarkTheme Theme;
-};
-
-TEST_F(ColoursUnderADarkTheme, TheSuccessRateIsBlackOnItsColourAndTheVerdictOnWhite)
-{
-    ShowMain();
-    const QColor White(255, 255, 255), Black(0, 0, 0);
-    // A false answer (0 %, red), then right ones until the rate passes 50 % (yellow) and 60 % (green).
-    std::vector<QColor> Seen;
-    for (int I = 0; I < 6; ++I) {
-        F()->btQuestion->click();
-        F()->edAnswer->setText(I == 0 ? u"wrong"_s : QString::fromStdString(S().ExpectedAnswer));
-        F()->btAnswer->click();
-        const QColor Base = RoleColour(F()->edSuccess, QPalette::Base);
-        SCOPED_TRACE(F()->edSuccess->text().toStdString());
-        EXPECT_EQ(RoleColour(F()->edSuccess, QPalette::Text), Black);
-        EXPECT_GE(Contrast(Black, Base), 4.5);
-        EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Base), White);
-        EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), I == 0 ? Red : BrightGreen);
-        if (Seen.empty() || Seen.back() != Base) Seen.push_back(Base);
-    }
-    EXPECT_EQ(Seen, (std::vector<QColor>{Red, Yellow, BrightGreen}));
-    // A new exercise gives both boxes the theme's own pair back.
-    NewRound();
-    for (QLineEdit* E : {F()->edSuccess, F()->edEvaluation})
-        for (auto Role : {QPalette::Base, QPalette::Text})
-            EXPECT_EQ(RoleColour(E, Role), NormalColour(E, Role)) << E->objectName().toStdString();
-}
-
-class TableColoursUnderADarkTheme : public ::testing::Test {
-protected:
-    TableColoursUnderADarkTheme() : Windows(QUELLAR_DATA_DIR) {}
-    TScopedDarkTheme Theme;
-    TQuellarWindows Windows;
-};
-
-TEST_F(TableColoursUnderADarkTheme, ColouredFormsStandOnWhiteAndTheOthersOnTheThemesBase)
-{
-    TfConj& Conj = Windows.Conj;
-    const QColor White(255, 255, 255);
-    // tener has forms of every colour, comer none: the second fill takes
-    // every colour away again.
-    for (const char* Verb : {"tener", "comer", "tener"}) {
-        SCOPED_TRACE(Verb);
-        Windows.Prompts->Answers.push_back(Verb);
-        Windows.Quellar.Form()->mConjConj->trigger();
-        Conj.show();
-        Conj.findChild<QPushButton*>(u"btAffirmative"_s)->click();
-        int Coloured = 0;
-        for (const QLineEdit* Cell : Conj.findChildren<QLineEdit*>()) {
-            SCOPED_TRACE(Cell->objectName().toStdString());
-            const QColor Text = RoleColour(Cell, QPalette::Text);
-            const QColor Base = RoleColour(Cell, QPalette::Base);
-            if (Text == NormalColour(Cell, QPalette::Text)) {
-                EXPECT_EQ(Base, NormalColour(Cell, QPalette::Base));
-            } else {
-                ++Coloured;
-                EXPECT_EQ(Base, White);
-                EXPECT_GE(Contrast(Text, Base), 2.5);
-            }
-        }
-        if (std::string(Verb) == "tener") {
-            EXPECT_GT(Coloured, 30);
-        } else {
-            EXPECT_EQ(Coloured, 0);
-        }
-    }
     Conj.hide();
 }
 

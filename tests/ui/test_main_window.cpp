@@ -22,12 +22,25 @@ namespace {
 
 using MainWindow = QuellarWindowsTest;
 
+// The captions as shown, without their mnemonic marks.
 QStringList Captions(const QWidget* Menu)
 {
     QStringList Texts;
     for (const QAction* A : Menu->actions())
-        Texts << A->text();
+        Texts << QString(A->text()).remove(QLatin1Char('&'));
     return Texts;
+}
+
+// The letter after each caption's mnemonic mark, upper-cased; a space where there is none.
+QString Mnemonics(const QWidget* Menu)
+{
+    QString Letters;
+    for (const QAction* A : Menu->actions()) {
+        const QString Text = A->text();
+        const qsizetype At = Text.indexOf(QLatin1Char('&'));
+        Letters += At >= 0 && At + 1 < Text.size() ? Text[At + 1].toUpper() : QChar(u' ');
+    }
+    return Letters;
 }
 
 // ---------------------------------------------------------------- form and start
@@ -175,6 +188,60 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions)
     EXPECT_EQ(Captions(F()->mHelp), QStringList({u"Grammar"_s, u"Help"_s, u"About"_s}));
 }
 
+TEST_F(MainWindow, EveryMenuTitleAndEntryHasItsOwnMnemonicAndNoShortcut)
+{
+    const QWidget* Menus[] = {
+        F()->mMenu, F()->mConj, F()->mOptions, F()->mOptionsDisplayConj, F()->mOptionsDisplayEx, F()->mHelp};
+    for (const QWidget* Menu : Menus) {
+        SCOPED_TRACE(Menu->objectName().toStdString());
+        const QString Letters = Mnemonics(Menu);
+        EXPECT_FALSE(Letters.contains(QLatin1Char(' '))) << Letters.toStdString();
+        for (const QChar L : Letters)
+            EXPECT_EQ(Letters.count(L), 1) << "the letter " << QString(L).toStdString() << " twice";
+        for (const QAction* A : Menu->actions())
+            EXPECT_TRUE(A->shortcut().isEmpty()) << A->text().toStdString();
+    }
+    EXPECT_EQ(Mnemonics(F()->mMenu), u"COH"_s);
+}
+
+TEST_F(MainWindow, MenusOpenFromTheKeyboardByMnemonicAltAloneAndF10)
+{
+    ShowMain();
+    struct TRow {
+        Qt::Key Title;
+        QMenu* Opens;
+        Qt::Key Entry;
+        QAction* Triggers;
+    };
+    const TRow Rows[] = {{Qt::Key_C, F()->mConj, Qt::Key_T, F()->mConjConj},
+                         {Qt::Key_O, F()->mOptions, Qt::Key_I, F()->mOptionsUseImpPron},
+                         {Qt::Key_H, F()->mHelp, Qt::Key_A, F()->mHelpAbout}};
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Opens->objectName().toStdString());
+        QSignalSpy Triggered(Row.Triggers, &QAction::triggered);
+        QTest::keyClick(&W, Row.Title, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Row.Opens->isVisible(); })) << "Alt+letter opens nothing";
+        QTest::keyClick(Row.Opens, Row.Entry);
+        EXPECT_EQ(Triggered.count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Row.Opens->isVisible(); }));
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (Window != &W) Window->hide();
+        ActivateAndWait(W);
+    }
+    // Alt alone takes the keyboard to the menu bar, on its first title.
+    QTest::keyPress(&W, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&W, Qt::Key_Alt);
+    EXPECT_EQ(F()->mMenu->activeAction(), F()->mConj->menuAction());
+    EXPECT_EQ(QApplication::focusWidget(), F()->mMenu);
+    QTest::keyClick(F()->mMenu, Qt::Key_Escape);
+    // F10 opens the first menu.
+    ActivateAndWait(W);
+    QTest::keyClick(&W, Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return F()->mConj->isVisible(); })) << "F10 opens nothing";
+    F()->mConj->hide();
+    W.hide();
+}
+
 TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledAndTheDefaultSettings)
 {
     struct TRow {
@@ -255,10 +322,10 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
         Correct += Right;
         if (Right) {
             EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
-            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), BrightGreen);
+            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), ShownAsText(clLime));
         } else {
             EXPECT_EQ(F()->edEvaluation->text().toStdString(), "False! Correct answer is: " + Expected);
-            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), Red);
+            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), ShownAsText(clRed));
         }
         EXPECT_EQ(F()->edQuestion->text(), QString::number(Q));
         EXPECT_EQ(F()->edCorrect->text(), QString::number(Correct));
@@ -439,7 +506,7 @@ TEST_F(MainWindow, AnswersAreComparedByteForByte)
             EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
         } else {
             EXPECT_EQ(F()->edEvaluation->text(), u"False! Correct answer is: "_s + Expected);
-            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), Red);
+            EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), ShownAsText(clRed));
         }
     }
 }
@@ -492,6 +559,28 @@ TEST_F(MainWindow, LetterButtonsAppendAtTheEndAndTypingGoesOnAfterTheLetter)
     // The letter can be taken back like typed text.
     KeyAtFocus(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(F()->edAnswer->text(), QString::fromUtf8("vosotros coméis"));
+    W.hide();
+}
+
+TEST_F(MainWindow, ANewQuestionStartsTheAnswerWithAnEmptyUndoHistory)
+{
+    ShowMain();
+    for (const char* Next : {"question", "reset"}) {
+        SCOPED_TRACE(Next);
+        F()->btQuestion->click();
+        ASSERT_EQ(QApplication::focusWidget(), F()->edAnswer);
+        TypeAtFocus("yo como");
+        F()->btAnswer->click();
+        if (std::string(Next) == "question")
+            F()->btQuestion->click();
+        else
+            NewRound();
+        F()->edAnswer->setFocus();
+        EXPECT_FALSE(F()->edAnswer->isUndoAvailable());
+        KeyAtFocus(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(F()->edAnswer->text(), u""_s) << "the previous answer came back";
+        NewRound();
+    }
     W.hide();
 }
 

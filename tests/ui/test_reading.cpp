@@ -1,6 +1,6 @@
-// Reading and copying: the help text scrolls by keys once clicked and can be
-// copied; the table's forms can be selected and copied with the mouse. Both
-// stay read-only and out of the tab chain.
+// Reading and copying: the help text has the keyboard when shown, scrolls by
+// keys and can be copied; the table's forms can be selected and copied with
+// the mouse. Both stay read-only; the cells stay out of the tab chain.
 
 #include <gtest/gtest.h>
 
@@ -89,15 +89,25 @@ TEST_F(HelpReading, TextCanBeSelectedAndCopiedButNotChanged)
     EXPECT_TRUE(Memo->isReadOnly());
 }
 
-TEST_F(HelpReading, TabNeverLandsInTheText)
+TEST_F(HelpReading, ShownTextHasTheKeyboardAtOnceAndTabGoesToCloseAndBack)
 {
+    // No click: the text scrolls by keys as soon as the window is shown.
+    ASSERT_EQ(QApplication::focusWidget(), Memo);
+    KeyAtFocus(Qt::Key_PageDown);
+    EXPECT_GT(Scrolled(), 0);
+    KeyAtFocus(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Scrolled(), Memo->verticalScrollBar()->maximum());
+    KeyAtFocus(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Scrolled(), 0);
     QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
+    KeyAtFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Close);
+    KeyAtFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Memo);
+    // Shown again with another text, the focus is in the text again.
     Close->setFocus();
-    for (int I = 0; I < 3; ++I) {
-        KeyAtFocus(Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), Memo);
-    }
-    EXPECT_FALSE(Memo->focusPolicy() & Qt::TabFocus);
+    Window.ShowHelpText("help");
+    EXPECT_EQ(QApplication::focusWidget(), Memo);
 }
 
 class TableReading : public ::testing::Test {

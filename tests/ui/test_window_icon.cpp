@@ -1,12 +1,14 @@
-// The program's icon: built in from the desktop entry's SVG and shown by
-// every window, so that task bars and window lists show it; and the desktop
-// entry's name, by which desktops match the windows to the entry.
+// The program's icon: the desktop entry's SVG, drawn beforehand at the sizes
+// title and task bars ask for and built in as plain pixels, so that every
+// window shows it without loading an SVG engine or an image decoder; and the
+// desktop entry's name, by which desktops match the windows to the entry.
 
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <cstdlib>
 
+#include "qlr_icon.h"
 #include "qlr_version.h"
 #include "quellar_windows.h"
 
@@ -14,23 +16,16 @@ namespace {
 
 using WindowIcon = QuellarWindowsTest;
 
-TEST_F(WindowIcon, IsTheDesktopEntrysIconBuiltIn)
-{
-    QFile Built(QStringLiteral(":/" QUELLAR_APP_ID ".svg"));
-    QFile Shipped(QStringLiteral(QUELLAR_DATA_DIR "/../packaging/" QUELLAR_APP_ID ".svg"));
-    ASSERT_TRUE(Built.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(Shipped.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Built.readAll(), Shipped.readAll());
-}
-
-TEST_F(WindowIcon, EveryWindowShowsItDrawnAtTheSizesTaskBarsAsk)
+TEST_F(WindowIcon, IsBuiltInAsPlainPixelsAtTheSizesTitleAndTaskBarsAsk)
 {
     const QIcon Icon = QApplication::windowIcon();
     ASSERT_FALSE(Icon.isNull());
-    for (int Size : {16, 32, 48, 64, 128}) {
+    EXPECT_EQ(Icon.availableSizes().size(), static_cast<qsizetype>(std::size(WindowIconSizes)));
+    for (int Size : WindowIconSizes) {
         SCOPED_TRACE(Size);
+        EXPECT_EQ(WindowIconImage(Size).size(), QSize(Size, Size));
         const QImage Image = Icon.pixmap(QSize(Size, Size)).toImage();
-        ASSERT_FALSE(Image.isNull()) << "the icon cannot be drawn (is the SVG icon engine installed?)";
+        ASSERT_FALSE(Image.isNull());
         EXPECT_EQ(Image.size(), QSize(Size, Size));
         // The red face, low in its left part, away from the white letter.
         const QColor Face = Image.pixelColor(Size * 20 / 128, Size * 108 / 128);
@@ -43,6 +38,29 @@ TEST_F(WindowIcon, EveryWindowShowsItDrawnAtTheSizesTaskBarsAsk)
     for (QWidget* Window : std::initializer_list<QWidget*>{&W, &Conj, &SelectEx, &Windows.Help}) {
         SCOPED_TRACE(Window->objectName().toStdString());
         EXPECT_EQ(Window->windowIcon().cacheKey(), Icon.cacheKey());
+    }
+}
+
+// The built-in pixels are the desktop entry's SVG at their sizes: drawn anew
+// by Qt's SVG engine, no pixel differs by more than a rounding.
+TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
+{
+    const QIcon Svg(QStringLiteral(QUELLAR_DATA_DIR "/../packaging/" QUELLAR_APP_ID ".svg"));
+    for (int Size : WindowIconSizes) {
+        SCOPED_TRACE(Size);
+        const QImage Drawn = Svg.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(Drawn.size(), QSize(Size, Size))
+            << "the SVG cannot be drawn (is the SVG icon engine installed?)";
+        const QImage Built = WindowIconImage(Size).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(Built.size(), Drawn.size());
+        int Worst = 0;
+        for (int Y = 0; Y < Size; ++Y)
+            for (int X = 0; X < Size; ++X) {
+                const QRgb A = Drawn.pixel(X, Y), B = Built.pixel(X, Y);
+                Worst = std::max({Worst, std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                                  std::abs(qBlue(A) - qBlue(B)), std::abs(qAlpha(A) - qAlpha(B))});
+            }
+        EXPECT_LE(Worst, 2);
     }
 }
 
