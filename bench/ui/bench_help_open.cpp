@@ -48,7 +48,7 @@ void OpenHelp(benchmark::State& State, const std::string& Unit)
     const THelpFolder Folder(Unit);
     for (auto _ : State) {
         TfHelp Window;
-        ShowHelpText("conj");
+        Window.ShowHelpText("conj");
         QCoreApplication::processEvents();
         State.PauseTiming();
         Window.hide();
@@ -73,7 +73,7 @@ void BM_HelpOpen_ShippedGrammar(benchmark::State& State)
     fs::current_path(QUELLAR_DATA_DIR);
     for (auto _ : State) {
         TfHelp Window;
-        ShowHelpText("conj");
+        Window.ShowHelpText("conj");
         QCoreApplication::processEvents();
         State.PauseTiming();
         Window.hide();

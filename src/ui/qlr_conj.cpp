@@ -20,8 +20,6 @@
 #include "qlr_style.h"
 #include "ui_qlr_conj.h"
 
-TfConj* fConj = nullptr;
-
 namespace {
 
 // The chosen button of a pair is bold; it is also checked, so that a screen
@@ -107,14 +105,9 @@ TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
     ConnectGuarded(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
     ConnectGuarded(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
-
-    fConj = this;
 }
 
-TfConj::~TfConj()
-{
-    if (fConj == this) fConj = nullptr;
-}
+TfConj::~TfConj() = default;
 
 void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's four windows, created once, in the order fQuellar, fConj,
-// fSelectEx, fHelp; each constructor sets its global reference. Only the main
-// window's closing ends the program.
+// fSelectEx, fHelp, each handed references to what it uses; no window is kept
+// anywhere else. Only the main window's closing ends the program.
 
 #include "qlr_conj.h"
 #include "qlr_ex.h"
@@ -12,8 +12,10 @@
 struct TWindows {
     // Members are built in this order, which is the program's order. The one
     // model form file cache comes first and is handed to the windows that read it.
+    // The main window only keeps its references to the three built after it:
+    // the menu turns to them once the program runs.
     TModelFileCache ModelFiles;
-    TfQuellar Quellar{ModelFiles};
+    TfQuellar Quellar{ModelFiles, {Conj, SelectEx, Help}};
     TfConj Conj{ModelFiles};
     TfSelectEx SelectEx{&Quellar};
     TfHelp Help;

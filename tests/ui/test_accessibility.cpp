@@ -10,6 +10,8 @@
 
 #include "quellar_windows.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Accessibility = QuellarWindowsTest;
@@ -44,7 +46,9 @@ TEST_F(Accessibility, MainWindowFieldsAreNamedAfterWhatTheyHold)
 
 TEST_F(Accessibility, TableTellsTheChosenFormAndGenderByTheirCheckedState)
 {
-    const auto Button = [this](const char* Name) { return Conj.findChild<QPushButton*>(Name); };
+    const auto Button = [this](const char* Name) {
+        return Conj.findChild<QPushButton*>(QLatin1StringView(Name));
+    };
     const auto Checked = [&](const char* Name) {
         QAccessibleInterface* Interface = Accessible(Button(Name));
         return Interface && Interface->state().checkable && Interface->state().checked;
@@ -82,7 +86,7 @@ TEST_F(Accessibility, WindowsSharingTheCaptionAreToldApartByTheirDescriptions)
     std::set<QString> Descriptions;
     for (QWidget* Window : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
-        EXPECT_EQ(Window->windowTitle(), "Conjugation of Spanish verbs in -er");
+        EXPECT_EQ(Window->windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
         QAccessibleInterface* Interface = Accessible(Window);
         ASSERT_NE(Interface, nullptr);
         const QString Description = Interface->text(QAccessible::Description);
