@@ -13,14 +13,12 @@ endforeach()
 # Whatever links the instrumented core needs the sanitizer runtimes.
 target_link_options(quellar_core INTERFACE -fsanitize=address,undefined)
 
-file(GLOB QUELLAR_FUZZ_SOURCES CONFIGURE_DEPENDS fuzz/fuzz_*.cpp)
-foreach(source ${QUELLAR_FUZZ_SOURCES})
-  get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} ${source})
+foreach(name fuzz_data_tool fuzz_forms fuzz_ini_file fuzz_verb_list)
+  add_executable(${name} fuzz/${name}.cpp fuzz/fuzz_support.h)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${QUELLAR_FUZZ_SANITIZERS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer ${QUELLAR_FUZZ_SANITIZERS})
   # fuzz_data_tool runs the data tool's commands; the others need the core only.
-  target_link_libraries(${name} PRIVATE quellar_core quellar_tools)
+  target_link_libraries(${name} PRIVATE quellar_core quellar_tools quellar_options)
   list(APPEND QUELLAR_FUZZ_TARGETS ${name})
 endforeach()
 add_custom_target(fuzz_targets DEPENDS ${QUELLAR_FUZZ_TARGETS})

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build tree into a temporary prefix and checks what lands there:
-# the programs and their launcher, the data, the desktop entry, the icon, the
-# AppStream data, the manual pages, the licence and the changelog.
-# Usage: install_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE
-# tests/package_check.sh sources this file for check_tree.
+# Installs the build tree, staged for the prefix it was configured for and
+# into a temporary prefix of its own, and checks what lands there: the programs
+# and their launcher, the data, the desktop entry, the icon, the AppStream data,
+# the manual pages, the licence and the changelog.
+# Usage: install_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE APP_ID
+# tests/package_check.sh sources this file for check_tree and check_written.
 set -euo pipefail
 
-APP_ID=io.github.quellar.Quellar
 FAILURES=0
 
 fail()
@@ -105,11 +105,12 @@ check_tree()
     n_inst=$(find "$data/verbs" -type f | wc -l)
     [ "$n_inst" -eq "$n_src" ] || fail "share/quellar/verbs holds $n_inst files, data/verbs $n_src"
 
-    local desktop=$root/share/applications/quellar.desktop
+    # The desktop entry, the icon and the AppStream data share one id.
+    local desktop=$root/share/applications/$APP_ID.desktop
     if [ ! -f "$desktop" ]; then
-        fail "share/applications/quellar.desktop is missing"
+        fail "share/applications/$APP_ID.desktop is missing"
     else
-        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects quellar.desktop"
+        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $APP_ID.desktop"
         local path exec icon
         path=$(desktop_value "$desktop" Path)
         [ "$path" = "$prefix/share/quellar" ] || fail "Path=$path, expected $prefix/share/quellar"
@@ -119,6 +120,7 @@ check_tree()
         case $want_exec in *" "*) want_exec="\"$want_exec\"" ;; esac
         [ "$exec" = "$want_exec" ] || fail "Exec=$exec, expected $want_exec"
         icon=$(desktop_value "$desktop" Icon)
+        [ "$icon" = "$APP_ID" ] || fail "Icon=$icon, expected $APP_ID"
         local svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
         if [ -z "$icon" ] || [ ! -f "$svg" ]; then
             fail "the icon \"$icon\" of the desktop entry is not installed as $svg"
@@ -135,8 +137,8 @@ check_tree()
     else
         appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo file"
         grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo id is not $APP_ID"
-        grep -q '<launchable type="desktop-id">quellar.desktop</launchable>' "$metainfo" ||
-            fail "the metainfo launchable does not name quellar.desktop"
+        grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+            fail "the metainfo launchable does not name $APP_ID.desktop"
         grep -q "<release version=\"$version\" date=\"$day\"/>" "$metainfo" ||
             fail "the metainfo names no release $version of $day"
     fi
@@ -186,6 +188,19 @@ check_tree()
     fi
 }
 
+# check_written ROOT SET: the files that name installed paths, under ROOT, are
+# the ones the build wrote into SET (build/installed/...), not made anew.
+check_written()
+{
+    local root=$1 set=$2 file
+    for file in bin/quellar:quellar share/applications/$APP_ID.desktop:$APP_ID.desktop \
+        share/metainfo/$APP_ID.metainfo.xml:$APP_ID.metainfo.xml share/man/man1/quellar.1.gz:quellar.1.gz \
+        share/man/man1/quellar-data.1.gz:quellar-data.1.gz share/doc/quellar/changelog.gz:changelog.gz; do
+        cmp -s "$root/${file%%:*}" "$set/${file#*:}" ||
+            fail "${file%%:*} is not the file the build wrote as $set/${file#*:}"
+    done
+}
+
 # A gzip file made with -n: no FNAME flag (byte 4), a zero time stamp (bytes 5-8).
 gzip_without_name_and_time()
 {
@@ -205,21 +220,35 @@ need_common_tools()
     need_tool dpkg-parsechangelog dpkg-dev
 }
 
+# The prefix the build tree was configured for.
+configured_prefix()
+{
+    sed -n 's/^CMAKE_INSTALL_PREFIX:[A-Z]*=//p' "$1/CMakeCache.txt"
+}
+
 main()
 {
     local build=$1 src=$2 version=$3 month=$4 day=$5
+    APP_ID=$6
     need_common_tools
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
-    # A prefix with a blank in it, which the desktop entry must carry through.
+    # For the prefix it was configured for, the install takes what the build wrote.
+    local configured
+    configured=$(configured_prefix "$build")
+    DESTDIR="$tmp/stage" cmake --install "$build" >/dev/null
+    check_written "$tmp/stage$configured" "$build/installed/prefix"
+    check_tree "$tmp/stage$configured" "$configured" "$src" "$version" "$month" "$day"
+    # Any other prefix gets its files written for it; this one has a blank in
+    # it, which the desktop entry must carry through.
     local prefix="$tmp/pre fix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
     check_tree "$prefix" "$prefix" "$src" "$version" "$month" "$day"
     if [ "$FAILURES" -ne 0 ]; then
-        echo "$FAILURES problem(s) in the installed tree" >&2
+        echo "$FAILURES problem(s) in the installed trees" >&2
         exit 1
     fi
-    echo "installed tree in $prefix: all checks pass"
+    echo "installed trees for $configured (staged) and in $prefix: all checks pass"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree into a temporary folder and checks
-# its control fields, what lintian says of it, and its contents, unpacked, like
-# the installed tree.
-# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE
+# its control fields, what lintian says of it (hardening included), and its
+# contents, unpacked, like the installed tree.
+# Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE APP_ID hardened|unhardened
+# (a build with the sanitizers or -DQUELLAR_HARDENING=OFF is unhardened: its
+# package is not checked for hardening)
 set -euo pipefail
 
 source "$(dirname "$0")/install_check.sh"
@@ -12,9 +14,12 @@ src=$2
 version=$3
 month=$4
 day=$5
+APP_ID=$6
+hardening=$7
 need_common_tools
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool lintian lintian
+need_tool nm binutils
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -33,7 +38,8 @@ deb=${debs[0]}
 
 listing=$(dpkg-deb -c "$deb")
 for entry in ./usr/bin/quellar ./usr/bin/quellar-data ./usr/lib/quellar/quellar ./usr/share/quellar/verbs.txt \
-    ./usr/share/applications/quellar.desktop ./usr/share/man/man1/quellar.1.gz \
+    ./usr/share/applications/$APP_ID.desktop ./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg \
+    ./usr/share/metainfo/$APP_ID.metainfo.xml ./usr/share/man/man1/quellar.1.gz \
     ./usr/share/man/man1/quellar-data.1.gz ./usr/share/doc/quellar/copyright ./usr/share/doc/quellar/changelog.gz; do
     grep -qE " $entry\$" <<<"$listing" || fail "the package does not hold ${entry#./}"
 done
@@ -53,17 +59,36 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 too_long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 80')
 [ -z "$too_long" ] || fail "description lines over 80 characters: $too_long"
 
-# lintian: no error and no warning (the informational tags are printed).
+# lintian: no error and no warning, and none of its hardening tags, which are
+# only informational (the informational tags are printed).
 lintian_log=$tmp/lintian.log
 lintian_rc=0
-lintian --fail-on error,warning "$deb" >"$lintian_log" 2>&1 || lintian_rc=$?
+lintian --display-info --show-overrides --fail-on error,warning "$deb" >"$lintian_log" 2>&1 || lintian_rc=$?
 cat "$lintian_log"
 if [ "$lintian_rc" -ne 0 ] || grep -qE '^[EW]: ' "$lintian_log"; then
     fail "lintian reports errors or warnings (status $lintian_rc)"
 fi
+# The one override (packaging/lintian-overrides) holds for the program only.
+overridden=$(sed -n 's/^O: //p' "$lintian_log")
+[ "$overridden" = "quellar: hardening-no-fortify-functions [usr/lib/quellar/quellar]" ] ||
+    fail "lintian overrides more or other than the program's fortify tag: $overridden"
+dpkg-deb -x "$deb" "$tmp/root"
+if [ "$hardening" = hardened ]; then
+    if grep -qE '^[EWIXP]: [^ ]+: hardening-' "$lintian_log"; then
+        fail "lintian finds the programs built without Debian's hardening: $(grep -oE 'hardening-[a-z-]+' "$lintian_log" | sort -u | tr '\n' ' ')"
+    fi
+    # The override rests on this: fortify reached the build.
+    nm -D --undefined-only "$tmp/root/usr/bin/quellar-data" | grep -qE ' __[a-z_]+_chk(@|$)' ||
+        fail "quellar-data calls no fortified libc function: it was built without _FORTIFY_SOURCE"
+else
+    echo "the build is without hardening (sanitizers or -DQUELLAR_HARDENING=OFF): not checked"
+fi
 
 # Unpacked, the tree must be what an install into /usr gives.
-dpkg-deb -x "$deb" "$tmp/root"
+# The files that name installed paths are those the build wrote for /usr.
+written=$build/installed/package
+[ "$(configured_prefix "$build")" != /usr ] || written=$build/installed/prefix
+check_written "$tmp/root/usr" "$written"
 check_tree "$tmp/root/usr" /usr "$src" "$version" "$month" "$day"
 
 if [ "$FAILURES" -ne 0 ]; then

@@ -50,7 +50,7 @@ void OpenHelp(benchmark::State& State, const std::string& Unit)
     const THelpFolder Folder(Unit);
     for (auto _ : State) {
         TfHelp Window;
-        ShowHelpText("conj");
+        Window.ShowHelpText("conj");
         QCoreApplication::processEvents();
         State.PauseTiming();
         Window.hide();
@@ -75,7 +75,7 @@ void BM_HelpOpen_ShippedGrammar(benchmark::State& State)
     fs::current_path(QUELLAR_DATA_DIR);
     for (auto _ : State) {
         TfHelp Window;
-        ShowHelpText("conj");
+        Window.ShowHelpText("conj");
         QCoreApplication::processEvents();
         State.PauseTiming();
         Window.hide();

@@ -4,6 +4,7 @@
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
 #include "qlr_style.h"
+#include "qlr_version.h"
 
 namespace qlr {
 
@@ -22,6 +23,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new TAppStyle(style()));
     // Every window, and so the task bar, shows the program's icon.
     setWindowIcon(WindowIcon());
+    // Desktops match the windows to the desktop entry by this name.
+    setDesktopFileName(QStringLiteral(QUELLAR_APP_ID));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

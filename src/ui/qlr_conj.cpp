@@ -22,8 +22,6 @@
 
 namespace qlr {
 
-TfConj* fConj = nullptr;
-
 namespace {
 
 // The chosen button of a pair is bold; it is also checked, so that a screen
@@ -111,14 +109,9 @@ TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     ConnectGuarded(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
     ConnectGuarded(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
-
-    fConj = this;
 }
 
-TfConj::~TfConj()
-{
-    if (fConj == this) fConj = nullptr;
-}
+TfConj::~TfConj() = default;
 
 void TfConj::SetTable(const TResolvedVerb& Verb, const TConjOptions& Options)
 {

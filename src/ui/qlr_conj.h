@@ -49,7 +49,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btAffirmativeClick();
     void btNegativeClick();
     void btMasculineClick();
@@ -81,7 +81,5 @@ private:
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
-
-extern TfConj* fConj;
 
 } // namespace qlr

@@ -11,8 +11,6 @@
 
 namespace qlr {
 
-TfSelectEx* fSelectEx = nullptr;
-
 namespace {
 
 // Boxes 1 to 5, 8 and 10 are the default set; 6, 7, 9 and 11 the optional one.
@@ -52,14 +50,9 @@ TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<U
     Connect(ui->btNone, &TfSelectEx::btNoneClick);
     Connect(ui->btOK, &TfSelectEx::btOKClick);
     Connect(ui->btCancel, &TfSelectEx::btCancelClick);
-
-    fSelectEx = this;
 }
 
-TfSelectEx::~TfSelectEx()
-{
-    if (fSelectEx == this) fSelectEx = nullptr;
-}
+TfSelectEx::~TfSelectEx() = default;
 
 void TfSelectEx::SetAllChoices(bool All, bool Defaults)
 {

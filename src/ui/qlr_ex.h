@@ -41,7 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btDefaultsClick();
     void btAllClick();
     void btNoneClick();
@@ -55,7 +55,5 @@ private:
     std::array<QCheckBox*, 11> Boxes{}; // in the order cbRegular .. cbFem
     std::array<bool, 11> SavedChoices{};
 };
-
-extern TfSelectEx* fSelectEx;
 
 } // namespace qlr

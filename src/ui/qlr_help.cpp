@@ -14,8 +14,6 @@
 
 namespace qlr {
 
-TfHelp* fHelp = nullptr;
-
 namespace {
 
 // The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line,
@@ -43,8 +41,6 @@ TfHelp::TfHelp(QWidget* Parent)
     ui->memoHelp->installEventFilter(this);
 
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
-
-    fHelp = this;
 }
 
 void TfHelp::TakeDesignScale()
@@ -101,10 +97,7 @@ void TfHelp::FollowSize()
                               Close.y() - GapAboveClose - TextMargins.top());
 }
 
-TfHelp::~TfHelp()
-{
-    if (fHelp == this) fHelp = nullptr;
-}
+TfHelp::~TfHelp() = default;
 
 void TfHelp::LoadText(const std::string& Title, const std::string& FileName)
 {
@@ -123,21 +116,20 @@ void TfHelp::btCloseClick()
     close();
 }
 
-void ShowHelpText(const std::string& Topic)
+void TfHelp::ShowHelpText(const std::string& Topic)
 {
-    if (!fHelp) throw std::logic_error("The help window does not exist.");
     const std::string Title =
         Topic == "conj" ? "Spanish grammar: Conjugation of verbs in -er." : "\"Quellar\" application help.";
     try {
-        fHelp->LoadText(Title, Topic + ".txt");
+        LoadText(Title, Topic + ".txt");
     } catch (...) {
         // No help window stands empty beside the error box.
-        fHelp->hide();
+        hide();
         throw;
     }
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    show();
+    raise();
+    activateWindow();
 }
 
 } // namespace qlr

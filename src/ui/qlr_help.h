@@ -26,12 +26,18 @@ public:
     // Throws std::runtime_error naming the file when it cannot be read.
     void LoadText(const std::string& Title, const std::string& FileName);
 
+    // Shows the grammar ("conj") or the application help (any other topic)
+    // from the file topic + ".txt" in the working directory. A file that
+    // cannot be read throws std::runtime_error naming it, and the window is
+    // then hidden.
+    void ShowHelpText(const std::string& Topic);
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void btCloseClick();
 
 private:
@@ -46,12 +52,5 @@ private:
     QPoint CloseFromCorner; // from Close's top left to the window's bottom right corner
     int GapAboveClose = 0;
 };
-
-extern TfHelp* fHelp;
-
-// Shows the grammar ("conj") or the application help (any other topic) from
-// the file topic + ".txt" in the working directory. A file that cannot be read
-// throws std::runtime_error naming it, and the help window is then hidden.
-void ShowHelpText(const std::string& Topic);
 
 } // namespace qlr

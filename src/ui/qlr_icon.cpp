@@ -76,7 +76,7 @@ private:
 
 QImage WindowIconImage(int Size)
 {
-    QFile File(QString(":/icons/quellar-%1.rgba").arg(Size));
+    QFile File(QStringLiteral(":/icons/quellar-%1.rgba").arg(Size));
     if (!File.open(QIODevice::ReadOnly)) return QImage();
     const QByteArray Pixels = File.readAll();
     if (Pixels.size() != static_cast<qsizetype>(Size) * Size * 4) return QImage();

@@ -34,8 +34,6 @@
 
 namespace qlr {
 
-TfQuellar* fQuellar = nullptr;
-
 const std::string AppCaption = "Spanish grammar";
 
 namespace {
@@ -75,10 +73,10 @@ int StrToInt(const std::string& Text)
 
 } // namespace
 
-TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, QWidget* Parent)
-    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache)
+TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent)
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache),
+      Others(Others)
 {
-    fQuellar = this;
     ui->setupUi(this);
     ScaleDesignedWindow(this);
     // System menu, minimise and close; a fixed size, so no maximise.
@@ -123,17 +121,15 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, QWidget* Parent)
     auto* MenuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     QObject::connect(MenuKey, &QShortcut::activated, this,
                      [this] { ui->mMenu->setActiveAction(ui->mConj->menuAction()); });
-    FocusReturns = std::make_unique<TFocusReturns>(this, [](const QWidget* Window) {
-        return Window == fConj || Window == fHelp || Window == fSelectEx || IsInputBox(Window);
+    FocusReturns = std::make_unique<TFocusReturns>(this, [Others](const QWidget* Window) {
+        return Window == &Others.Conj || Window == &Others.Help || Window == &Others.SelectEx ||
+               IsInputBox(Window);
     });
 
     FormCreate();
 }
 
-TfQuellar::~TfQuellar()
-{
-    if (fQuellar == this) fQuellar = nullptr;
-}
+TfQuellar::~TfQuellar() = default;
 
 TExDisplayOptions TfQuellar::ExDisplayOptions() const
 {
@@ -200,13 +196,10 @@ void TfQuellar::FormActivate()
 
 // --- exercise panel ------------------------------------------------------------
 
-void ResetExercise(int Questions)
+void TfQuellar::ResetExercise(int Questions)
 {
-    TfQuellar* W = fQuellar;
-    if (!W) return;
-    Ui::TfQuellar* ui = W->ui.get();
-    W->FSession.ResetExercise(Questions);
-    SetQuestionCaption(ui->laQuestion, "Question:");
+    FSession.ResetExercise(Questions);
+    SetQuestionCaption(ui->laQuestion, QStringLiteral("Question:"));
     ui->edExercise->clear();
     ui->edAnswer->setText(QString()); // with an empty undo history
     ui->edEvaluation->clear();
@@ -220,35 +213,30 @@ void ResetExercise(int Questions)
     ui->btAnswer->setEnabled(false);
 }
 
-void ShowSuccessRate(int Asked, int Correct)
+void TfQuellar::ShowSuccessRate(int Asked, int Correct)
 {
-    TfQuellar* W = fQuellar;
-    if (!W) return;
     const double Rate = SuccessRate(Asked, Correct);
     // QLocale() is the system's locale unless a default has been set.
-    W->ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + "%");
+    ui->edSuccess->setText(QLocale().toString(Rate, 'g', 15) + u'%');
     // Black on the rate's colour, whatever the theme's text colour.
-    SetColourPair(W->ui->edSuccess, QPalette::Base,
+    SetColourPair(ui->edSuccess, QPalette::Base,
                   Rate < 50   ? clRed
                   : Rate < 60 ? clYellow
                               : clLime,
                   QPalette::Text, clBlack);
 }
 
-void EndExercise()
+void TfQuellar::EndExercise()
 {
-    TfQuellar* W = fQuellar;
-    if (!W) return;
-    W->ui->btQuestion->setEnabled(false);
-    W->ui->btAnswer->setEnabled(false);
+    ui->btQuestion->setEnabled(false);
+    ui->btAnswer->setEnabled(false);
     ShowMessage("End of exercise", "All exercise questions have been done.", TMessageKind::Information);
 }
 
-void AppendLetter(int Index)
+void TfQuellar::AppendLetter(int Index)
 {
-    TfQuellar* W = fQuellar;
-    if (!W || Index < 1 || Index > 6) return;
-    QLineEdit* Answer = W->ui->edAnswer;
+    if (Index < 1 || Index > 6) return;
+    QLineEdit* Answer = ui->edAnswer;
     // The letter goes to the end and typing goes on after it; insert, unlike
     // setText, keeps the answer's undo history.
     Answer->end(false);
@@ -286,7 +274,7 @@ void TfQuellar::btLetter6Click()
 void TfQuellar::mConjExerciseClick()
 {
     // The result does not matter: after Cancel the choice is the one before.
-    FSettings.Selection = fSelectEx->SelectExercise();
+    FSettings.Selection = Others.SelectEx.SelectExercise();
     ResetExercise(FSettings.QuestionsSetting);
 }
 
@@ -353,9 +341,9 @@ void TfQuellar::mConjConjClick()
     Options.ConjSep2 = ui->mOptionsDisplayConjSep2->isChecked();
     Options.ConjColorIrreg = ui->mOptionsDisplayConjColorIrreg->isChecked();
     Options.ConjColorSame = ui->mOptionsDisplayConjColorSame->isChecked();
-    fConj->SetTable(Verb, Options);
+    Others.Conj.SetTable(Verb, Options);
     // A table already on screen is not brought forward; it refills when activated.
-    if (!fConj->isVisible()) fConj->show();
+    if (!Others.Conj.isVisible()) Others.Conj.show();
 }
 
 void TfQuellar::mConjExitClick()
@@ -397,12 +385,12 @@ void TfQuellar::mOptionsUseImpPronClick()
 
 void TfQuellar::mHelpGrammarClick()
 {
-    ShowHelpText("conj");
+    Others.Help.ShowHelpText("conj");
 }
 
 void TfQuellar::mHelpHelpClick()
 {
-    ShowHelpText("help");
+    Others.Help.ShowHelpText("help");
 }
 
 void TfQuellar::mHelpAboutClick()

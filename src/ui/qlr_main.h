@@ -4,9 +4,9 @@
 // Who owns what: TfQuellar owns the verb list, the exercise settings (a
 // TExerciseSelection) and the exercise session (counters, current question,
 // random generator); the menu's check marks are the display options. The one
-// model form file cache belongs to TWindows (qlr_start.h) and is handed in.
-// The table window and the help window are only reached through fConj and
-// fHelp; the selection dialog through fSelectEx.
+// model form file cache belongs to TWindows (qlr_start.h) and is handed in,
+// and so are the table window, the selection dialog and the help window, which
+// the menu turns to.
 //
 // How a question travels: btQuestionClick asks the session for the next
 // question; the session numbers it and draws with the core's PickExerciseVerb
@@ -34,6 +34,9 @@ class TfQuellar;
 namespace qlr {
 
 class TFocusReturns;
+class TfConj;
+class TfHelp;
+class TfSelectEx;
 
 // What the main window itself keeps.
 struct TQuellarSettings {
@@ -47,10 +50,18 @@ struct TQuellarSettings {
     TVerb ModelVerb;
 };
 
+// The windows that the main window's menu turns to.
+struct TOtherWindows {
+    TfConj& Conj;
+    TfSelectEx& SelectEx;
+    TfHelp& Help;
+};
+
 class TfQuellar : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfQuellar(TModelFileCache& ModelFileCache, QWidget* Parent = nullptr);
+    // Keeps the references only: the other windows may be built after it.
+    TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent = nullptr);
     ~TfQuellar() override;
 
     Ui::TfQuellar* Form() const { return ui.get(); }
@@ -60,11 +71,17 @@ public:
     // The two exercise display options, as their check marks stand now.
     TExDisplayOptions ExDisplayOptions() const;
 
+    // The exercise panel's procedures.
+    void ResetExercise(int Questions);
+    void ShowSuccessRate(int Asked, int Correct);
+    void EndExercise();
+    void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
+
 protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
-private slots:
+private Q_SLOTS:
     void FormActivate();
     void btQuestionClick();
     void btAnswerClick();
@@ -92,26 +109,14 @@ private:
     // The reason no question could be drawn, for the learner.
     void ReportNoAskableForm();
 
-    friend void ResetExercise(int Questions);
-    friend void ShowSuccessRate(int Asked, int Correct);
-    friend void EndExercise();
-    friend void AppendLetter(int Index);
-
     std::unique_ptr<Ui::TfQuellar> ui;
     TModelFileCache& FModelFileCache;
+    TOtherWindows Others;
     TExerciseSession FSession;
     TQuellarSettings FSettings;
     bool Shown = false;
     bool Activated = false;
     std::unique_ptr<TFocusReturns> FocusReturns;
 };
-
-extern TfQuellar* fQuellar;
-
-// The exercise panel's procedures; they work on fQuellar.
-void ResetExercise(int Questions);
-void ShowSuccessRate(int Asked, int Correct);
-void EndExercise();
-void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
 
 } // namespace qlr

@@ -23,8 +23,9 @@ void TfQuellar::ShowScore(int Asked)
 
 void TfQuellar::ShowQuestion()
 {
-    SetQuestionCaption(ui->laQuestion,
-                       QString("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
+    SetQuestionCaption(
+        ui->laQuestion,
+        QStringLiteral("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
     FSettings.CurVerb = FSession.Current().Verb.Verb;
     FSettings.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
@@ -93,10 +94,10 @@ void TfQuellar::btQuestionClick()
 void TfQuellar::btAnswerClick()
 {
     if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
-        ui->edEvaluation->setText("Correct answer!");
+        ui->edEvaluation->setText(QStringLiteral("Correct answer!"));
         SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clLime);
     } else {
-        ui->edEvaluation->setText("False! Correct answer is: " +
+        ui->edEvaluation->setText(QStringLiteral("False! Correct answer is: ") +
                                   QString::fromStdString(FSession.Current().ExpectedAnswer));
         SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clRed);
     }

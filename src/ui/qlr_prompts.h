@@ -1,6 +1,9 @@
 #pragma once
 // The one place that shows message boxes and input boxes. Tests install a
 // scripted fake with SetPrompts, so no real modal box ever opens in a test.
+// The prompts in use are the program's one piece of state held outside an
+// owner, kept so on purpose: the boxes are opened from deep inside handlers,
+// and this seam is what lets the tests replace them.
 
 #include <memory>
 #include <string>

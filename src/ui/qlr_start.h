@@ -1,7 +1,7 @@
 #pragma once
 // The program's four windows, created once, in the order fQuellar, fConj,
-// fSelectEx, fHelp; each constructor sets its global reference. Only the main
-// window's closing ends the program.
+// fSelectEx, fHelp, each handed references to what it uses; no window is kept
+// anywhere else. Only the main window's closing ends the program.
 
 #include "qlr_conj.h"
 #include "qlr_ex.h"
@@ -14,8 +14,10 @@ namespace qlr {
 struct TWindows {
     // Members are built in this order, which is the program's order. The one
     // model form file cache comes first and is handed to the windows that read it.
+    // The main window only keeps its references to the three built after it:
+    // the menu turns to them once the program runs.
     TModelFileCache ModelFileCache;
-    TfQuellar Quellar{ModelFileCache};
+    TfQuellar Quellar{ModelFileCache, {Conj, SelectEx, Help}};
     TfConj Conj{ModelFileCache};
     TfSelectEx SelectEx{&Quellar};
     TfHelp Help;

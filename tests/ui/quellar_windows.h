@@ -199,7 +199,7 @@ protected:
     }
 
     // Resets the exercise as the main window's activation does.
-    void NewRound() { ResetExercise(S().QuestionsSetting); }
+    void NewRound() { W.ResetExercise(S().QuestionsSetting); }
 
     // "Number of questions ..." answered with Text.
     void SetQuestions(const std::string& Text)

@@ -11,6 +11,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,7 +47,9 @@ TEST_F(Accessibility, MainWindowFieldsAreNamedAfterWhatTheyHold)
 
 TEST_F(Accessibility, TableTellsTheChosenFormAndGenderByTheirCheckedState)
 {
-    const auto Button = [this](const char* Name) { return Conj.findChild<QPushButton*>(Name); };
+    const auto Button = [this](const char* Name) {
+        return Conj.findChild<QPushButton*>(QLatin1StringView(Name));
+    };
     const auto Checked = [&](const char* Name) {
         QAccessibleInterface* Interface = Accessible(Button(Name));
         return Interface && Interface->state().checkable && Interface->state().checked;
@@ -84,7 +87,7 @@ TEST_F(Accessibility, WindowsSharingTheCaptionAreToldApartByTheirDescriptions)
     std::set<QString> Descriptions;
     for (QWidget* Window : Windows) {
         SCOPED_TRACE(Window->objectName().toStdString());
-        EXPECT_EQ(Window->windowTitle(), "Conjugation of Spanish verbs in -er");
+        EXPECT_EQ(Window->windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
         QAccessibleInterface* Interface = Accessible(Window);
         ASSERT_NE(Interface, nullptr);
         const QString Description = Interface->text(QAccessible::Description);

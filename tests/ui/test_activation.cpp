@@ -13,6 +13,7 @@
 #include "real_prompts.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     bool ExerciseKept() const { return S().QuestionNo == 2 && Asking(); }
     bool ExerciseReset() const
     {
-        return S().QuestionNo == 0 && Ready() && F()->laQuestion->text() == "Question:" &&
+        return S().QuestionNo == 0 && Ready() && F()->laQuestion->text() == u"Question:"_s &&
                F()->edQuestion->text().isEmpty();
     }
 
@@ -124,12 +125,12 @@ TEST_F(Activation, ReturnFromTheProgramsOwnWindowsEndsTheExercise)
              FocusAndWait(SelectEx);
              SelectEx.Form()->btCancel->click();
          }},
-        {"input box", [this] { AnswerQuestionsBox("25"); }},
+        {"input box", [this] { AnswerQuestionsBox(u"25"_s); }},
         {"table window, then a message box over it",
          [this] {
              Conj.show();
              FocusAndWait(Conj);
-             QMessageBox Box(QMessageBox::Critical, "Error", "over the table", QMessageBox::Ok, &Conj);
+             QMessageBox Box(QMessageBox::Critical, u"Error"_s, u"over the table"_s, QMessageBox::Ok, &Conj);
              Box.show();
              FocusAndWait(Box);
          }},
@@ -213,13 +214,13 @@ TEST_F(Activation, MessageBoxOverTheMainWindowNeverCountsAsAReturn)
         const TScopedRealPrompts Real;
         EXPECT_TRUE(WorkModalBox<QMessageBox>([this] { F()->btAnswer->click(); },
                                               [](QMessageBox& Box) {
-                                                  EXPECT_EQ(Box.windowTitle(), "End of exercise");
+                                                  EXPECT_EQ(Box.windowTitle(), u"End of exercise"_s);
                                                   QTest::mouseClick(Box.button(QMessageBox::Ok),
                                                                     Qt::LeftButton);
                                               }));
     }
     FocusAndWait(W);
-    EXPECT_EQ(F()->edQuestion->text(), "10");
+    EXPECT_EQ(F()->edQuestion->text(), u"10"_s);
     EXPECT_FALSE(F()->btQuestion->isEnabled());
 }
 

@@ -21,6 +21,8 @@
 #include "quellar_windows.h"
 #include "ui_qlr_main.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 double HueDistance(const QColor& A, const QColor& B)
@@ -184,7 +186,7 @@ TEST_P(ColoursInATheme, TableCellsAndLegendReadInTheHueOfTheirColour)
         EXPECT_EQ(Seen.size(), Row.Colours);
         std::size_t Lines = 0;
         for (int I = 1; I <= 4; ++I) {
-            const QLabel* Line = Windows.Conj.findChild<QLabel*>(QString("laLegend%1").arg(I));
+            const QLabel* Line = Windows.Conj.findChild<QLabel*>(u"laLegend%1"_s.arg(I));
             ASSERT_NE(Line, nullptr);
             if (!Line->isVisible()) continue;
             ++Lines;
@@ -211,7 +213,7 @@ TEST_P(ColoursInATheme, VerdictReadsInItsHueAndTheSuccessRateIsBlackOnItsColour)
     for (int I = 0; I < 6; ++I) {
         SCOPED_TRACE(I);
         F->btQuestion->click();
-        F->edAnswer->setText(I == 0 ? "wrong" : QString::fromStdString(StateOf(W).ExpectedAnswer));
+        F->edAnswer->setText(I == 0 ? u"wrong"_s : QString::fromStdString(StateOf(W).ExpectedAnswer));
         F->btAnswer->click();
         const TReading Verdict = Read(F->edEvaluation, QPalette::Text, QPalette::Base);
         EXPECT_EQ(Verdict.Background, NormalColour(F->edEvaluation, QPalette::Base));
@@ -224,7 +226,7 @@ TEST_P(ColoursInATheme, VerdictReadsInItsHueAndTheSuccessRateIsBlackOnItsColour)
     }
     EXPECT_EQ(Rates, (std::vector<QColor>{Red, Yellow, BrightGreen}));
     // A new exercise gives both boxes the theme's own pair back.
-    ResetExercise(StateOf(W).QuestionsSetting);
+    W.ResetExercise(StateOf(W).QuestionsSetting);
     for (QLineEdit* E : {F->edSuccess, F->edEvaluation})
         for (auto Role : {QPalette::Base, QPalette::Text})
             EXPECT_EQ(RoleColour(E, Role), NormalColour(E, Role)) << E->objectName().toStdString();

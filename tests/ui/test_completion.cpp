@@ -16,6 +16,7 @@
 #include "real_prompts.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -114,19 +115,19 @@ TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
             QStringList Offered;
         };
         const TStep Steps[] = {
-            {"t", {"temer", "toser", "tener", "traer", "tender", "torcer"}},
-            {"e", {"temer", "tener", "tender"}}, // the list's order, not the alphabet's
-            {"n", {"tener", "tender"}},
+            {"t", {u"temer"_s, u"toser"_s, u"tener"_s, u"traer"_s, u"tender"_s, u"torcer"_s}},
+            {"e", {u"temer"_s, u"tener"_s, u"tender"_s}}, // the list's order, not the alphabet's
+            {"n", {u"tener"_s, u"tender"_s}},
         };
         for (const TStep& Step : Steps) {
             SCOPED_TRACE(Step.Typed);
-            Type(Edit, Step.Typed);
+            Type(Edit, QString::fromUtf8(Step.Typed));
             EXPECT_EQ(Offered(Completer), Step.Offered);
         }
         Key(Edit, Qt::Key_Down);
         Key(Edit, Qt::Key_Down);
         Key(Edit, Qt::Key_Return); // takes the offer, the box stays
-        EXPECT_EQ(Edit.text(), "tender");
+        EXPECT_EQ(Edit.text(), u"tender"_s);
         EXPECT_TRUE(Box.isVisible());
         Key(Edit, Qt::Key_Return);
     });
@@ -152,8 +153,8 @@ TEST_F(Completion, AVerbTypedInFullOpensItsTableWithOneReturnWhileOffersShow)
         SCOPED_TRACE(Verb);
         Windows.Conj.hide();
         RequestTable([&](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
-            Type(Edit, Verb);
-            ASSERT_TRUE(Offered(Completer).contains(Verb));
+            Type(Edit, QString::fromUtf8(Verb));
+            ASSERT_TRUE(Offered(Completer).contains(QString::fromUtf8(Verb)));
             Key(Edit, Qt::Key_Return);
             EXPECT_FALSE(Box.isVisible()) << "the first Return only closed the offers";
         });
@@ -166,7 +167,7 @@ TEST_F(Completion, AVerbTypedInFullOpensItsTableWithOneReturnWhileOffersShow)
 TEST_F(Completion, OneClickOnOkOrCancelActsWhateverTheOffersShow)
 {
     RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
-        Type(Edit, "tener");
+        Type(Edit, u"tener"_s);
         ASSERT_TRUE(Completer.popup()->isVisible());
         ClickOnScreen(Box, BoxButton(Box, QDialogButtonBox::Ok));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }))
@@ -177,7 +178,7 @@ TEST_F(Completion, OneClickOnOkOrCancelActsWhateverTheOffersShow)
     Windows.Conj.hide();
 
     RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
-        Type(Edit, "t");
+        Type(Edit, u"t"_s);
         ASSERT_TRUE(Completer.popup()->isVisible());
         ClickOnScreen(Box, BoxButton(Box, QDialogButtonBox::Cancel));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }));
@@ -198,7 +199,7 @@ TEST_F(Completion, OffersNeverCoverOkOrCancelAndTheBoxHoldsItsTextsOnOneLine)
         EXPECT_GE(Box.width(), QFontMetrics(Box.font()).horizontalAdvance(Box.windowTitle()) + 100)
             << "no room for the caption beside the title bar's buttons";
         for (const char* Typed : {"t", "e", "n"}) {
-            Type(Edit, Typed);
+            Type(Edit, QString::fromUtf8(Typed));
             const QWidget* List = Completer.popup();
             ASSERT_TRUE(List->isVisible());
             const QRect Over(List->mapToGlobal(QPoint(0, 0)), List->size());
@@ -216,9 +217,9 @@ TEST_F(Completion, OffersNeverCoverOkOrCancelAndTheBoxHoldsItsTextsOnOneLine)
 TEST_F(Completion, LetterCaseCountsLikeTheLookup)
 {
     RequestTable([](QInputDialog&, QLineEdit& Edit, QCompleter& Completer) {
-        Type(Edit, "Te");
+        Type(Edit, u"Te"_s);
         EXPECT_TRUE(Offered(Completer).isEmpty());
-        Type(Edit, "ner");
+        Type(Edit, u"ner"_s);
         Key(Edit, Qt::Key_Return);
     });
     ASSERT_EQ(Fake.Messages.size(), 1u);
@@ -237,7 +238,7 @@ TEST_F(Completion, VerbNotListedIsStillRefused)
         SCOPED_TRACE(Row.Typed);
         Fake.Messages.clear();
         RequestTable([&](QInputDialog&, QLineEdit& Edit, QCompleter&) {
-            Type(Edit, Row.Typed);
+            Type(Edit, QString::fromUtf8(Row.Typed));
             // No offer is taken unasked: Return ends the box with the typed text.
             if (Edit.completer()->popup()->isVisible()) Key(Edit, Qt::Key_Escape);
             Key(Edit, Qt::Key_Return);

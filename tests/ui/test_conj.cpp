@@ -28,6 +28,8 @@
 
 using namespace qlr;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const TVerb Vender{"vender", "", 'R'};
@@ -56,13 +58,16 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
-    QLineEdit* Cell(const char* Name) const { return Window.findChild<QLineEdit*>(Name); }
+    QLineEdit* Cell(const char* Name) const { return Window.findChild<QLineEdit*>(QLatin1StringView(Name)); }
     QString CellText(const char* Name) const { return Cell(Name)->text(); }
     QColor CellColour(const char* Name) const { return Colour(Cell(Name)); }
     static QColor Colour(const QWidget* W) { return W->palette().color(QPalette::Active, QPalette::Text); }
     QColor DefaultColour() const { return Colour(&Window); }
-    QString Title() const { return Window.findChild<QLabel*>("stTitle")->text(); }
-    QPushButton* Button(const char* Name) const { return Window.findChild<QPushButton*>(Name); }
+    QString Title() const { return Window.findChild<QLabel*>(u"stTitle"_s)->text(); }
+    QPushButton* Button(const char* Name) const
+    {
+        return Window.findChild<QPushButton*>(QLatin1StringView(Name));
+    }
     void Click(const char* Name) { QTest::mouseClick(Button(Name), Qt::LeftButton); }
     bool Bold(const char* Name) const { return Button(Name)->font().bold(); }
 
@@ -105,8 +110,7 @@ protected:
 
 TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
 {
-    EXPECT_EQ(fConj, &Window);
-    EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(Window.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
     const Qt::WindowFlags Flags = Window.windowFlags();
@@ -118,8 +122,8 @@ TEST_F(ConjWindow, FormHasCaptionSizeCloseBoxOnlyAndStartTitle)
     // 1492 × 760 design pixels at 120 dpi, mapped before the first showing.
     EXPECT_EQ(Window.size(), QSize(1194, 608));
     EXPECT_DOUBLE_EQ(Window.font().pointSizeF(), DesignPt(18));
-    EXPECT_EQ(Title(), "Conjugation.");
-    QLabel* St = Window.findChild<QLabel*>("stTitle");
+    EXPECT_EQ(Title(), u"Conjugation."_s);
+    QLabel* St = Window.findChild<QLabel*>(u"stTitle"_s);
     EXPECT_EQ(St->geometry(), DesignRect(QRect(54, 16, 1385, 29)));
     EXPECT_TRUE(St->font().bold());
     EXPECT_DOUBLE_EQ(St->font().pointSizeF(), DesignPt(17));
@@ -156,9 +160,9 @@ TEST_F(ConjWindow, LabelsCarryTheirTextsPositionsAndFonts)
     ShownOnce();
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
-        QLabel* L = Window.findChild<QLabel*>(Row.Name);
+        QLabel* L = Window.findChild<QLabel*>(QLatin1StringView(Row.Name));
         ASSERT_NE(L, nullptr);
-        EXPECT_EQ(L->text(), Row.Text);
+        EXPECT_EQ(L->text(), QString::fromUtf8(Row.Text));
         EXPECT_EQ(L->pos(), DesignPos(Row.Pos));
         EXPECT_DOUBLE_EQ(L->font().pointSizeF(), DesignPt(15));
         EXPECT_EQ(L->font().bold(), Row.Bold);
@@ -185,7 +189,7 @@ TEST_F(ConjWindow, ButtonsSitWhereTheFormPutsThemWithAffirmativeAndMasculineBold
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_NE(Button(Row.Name), nullptr);
-        EXPECT_EQ(Button(Row.Name)->text(), Row.Text);
+        EXPECT_EQ(Button(Row.Name)->text(), QString::fromUtf8(Row.Text));
         EXPECT_EQ(Button(Row.Name)->geometry(), DesignRect(Row.Geometry));
         EXPECT_EQ(Bold(Row.Name), Row.Bold);
     }
@@ -206,7 +210,7 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
         EXPECT_TRUE(C->isReadOnly());
         EXPECT_EQ(C->focusPolicy(), Qt::ClickFocus); // selectable and copyable, never a tab stop
         EXPECT_TRUE(C->text().isEmpty());
-        EXPECT_EQ(C->isEnabled(), C->objectName() != "edImperative11");
+        EXPECT_EQ(C->isEnabled(), C->objectName() != u"edImperative11"_s);
         EXPECT_FALSE(C->accessibleName().isEmpty());
         AccessibleNames.insert(C->accessibleName());
     }
@@ -241,7 +245,7 @@ TEST_F(ConjWindow, CellsStandAtTheirColumnsAndRowsAndNameTheirSlot)
         SCOPED_TRACE(Row.Name);
         ASSERT_NE(Cell(Row.Name), nullptr);
         EXPECT_EQ(Cell(Row.Name)->pos(), DesignPos(Row.Pos));
-        EXPECT_EQ(Cell(Row.Name)->accessibleName(), Row.Accessible);
+        EXPECT_EQ(Cell(Row.Name)->accessibleName(), QString::fromUtf8(Row.Accessible));
     }
 }
 
@@ -251,15 +255,15 @@ TEST_F(ConjWindow, TitleFollowsFormAndGenderInAllFourCombinations)
 {
     Request(Comer, Vender);
     Activate();
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\"."_s);
     Click("btNegative");
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form)."_s);
     Click("btFeminine");
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form; feminine).");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form; feminine)."_s);
     Click("btAffirmative");
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (feminine).");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (feminine)."_s);
     Click("btMasculine");
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\"."_s);
 }
 
 TEST_F(ConjWindow, WholeTableOfARegularVerbInEveryCombination)
@@ -314,7 +318,7 @@ TEST_F(ConjWindow, WholeTableOfARegularVerbInEveryCombination)
         EXPECT_FALSE(Cell("edImperative11")->isEnabled());
         // Every other cell is written at every fill.
         for (QLineEdit* C : Window.findChildren<QLineEdit*>()) {
-            if (C->objectName() == "edImperative11") continue;
+            if (C->objectName() == u"edImperative11"_s) continue;
             EXPECT_FALSE(C->text().isEmpty()) << C->objectName().toStdString();
         }
     }
@@ -327,12 +331,12 @@ TEST_F(ConjWindow, ImperativeTakesPronounsOfFormalAddressWhenAsked)
     Request(Comer, Vender, Options);
     Activate();
     EXPECT_EQ(CellText("edImperative12"), QString::fromUtf8("tú com-e"));
-    EXPECT_EQ(CellText("edImperative13"), "usted com-a");
-    EXPECT_EQ(CellText("edImperative23"), "ustedes com-an");
+    EXPECT_EQ(CellText("edImperative13"), u"usted com-a"_s);
+    EXPECT_EQ(CellText("edImperative23"), u"ustedes com-an"_s);
     Click("btFeminine");
     Click("btNegative");
-    EXPECT_EQ(CellText("edImperative21"), "nosotras no com-amos");
-    EXPECT_EQ(CellText("edImperative23"), "ustedes no com-an");
+    EXPECT_EQ(CellText("edImperative21"), u"nosotras no com-amos"_s);
+    EXPECT_EQ(CellText("edImperative23"), u"ustedes no com-an"_s);
     EXPECT_TRUE(CellText("edImperative11").isEmpty());
 }
 
@@ -396,13 +400,13 @@ TEST_F(ConjWindow, SemiIrregularVerbColoursOnlyPlusAndShowsMissingFormsAsHyphens
 {
     Request(Soler, Soler);
     Activate();
-    EXPECT_EQ(CellText("edIndPres11"), "yo s-uel-o");
+    EXPECT_EQ(CellText("edIndPres11"), u"yo s-uel-o"_s);
     EXPECT_EQ(CellColour("edIndPres11"), Rgb(clBlue));
     EXPECT_EQ(CellColour("edIndPres23"), Rgb(clBlue));      // "$" and "+": only "+" counts
     EXPECT_EQ(CellColour("edSubjPres13"), DefaultColour()); // "*" alone
-    EXPECT_EQ(CellText("edIndFut11"), "----");
+    EXPECT_EQ(CellText("edIndFut11"), u"----"_s);
     EXPECT_EQ(CellColour("edIndFut11"), DefaultColour());
-    EXPECT_EQ(CellText("edImperative12"), "----");
+    EXPECT_EQ(CellText("edImperative12"), u"----"_s);
     EXPECT_TRUE(CellText("edImperative11").isEmpty());
 }
 
@@ -414,7 +418,7 @@ TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
         const char* Case;
         TVerb Verb;
         TConjOptions Options;
-        std::vector<std::pair<QString, TColor>> Lines;
+        std::vector<std::pair<std::string, TColor>> Lines;
     };
     const TConjOptions Default;
     const TConjOptions NoSep2{false, true, false, true, false};
@@ -446,9 +450,9 @@ TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
         SCOPED_TRACE(Row.Case);
         Request(Row.Verb, Row.Verb, Row.Options);
         Activate();
-        std::vector<std::pair<QString, TColor>> Shown;
+        std::vector<std::pair<std::string, TColor>> Shown;
         for (int I = 1; I <= 4; ++I) {
-            const QLabel* Line = Window.findChild<QLabel*>(QString("laLegend%1").arg(I));
+            const QLabel* Line = Window.findChild<QLabel*>(u"laLegend%1"_s.arg(I));
             ASSERT_NE(Line, nullptr);
             if (!Line->isVisible()) continue;
             const QColor Text = Line->palette().color(QPalette::Active, QPalette::WindowText);
@@ -456,7 +460,7 @@ TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
             TColor Which = clDefault;
             for (TColor C : {clRed, clOrange, clDeepPink, clBlue})
                 if (Text == ReadableShade(C, Background)) Which = C;
-            Shown.emplace_back(Line->text(), Which);
+            Shown.emplace_back(Line->text().toStdString(), Which);
         }
         EXPECT_EQ(Shown, Row.Lines);
         Window.hide();
@@ -498,10 +502,10 @@ TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
     EXPECT_TRUE(Bold("btMasculine"));
     EXPECT_FALSE(Bold("btFeminine"));
     // The open window still shows the old table until it is activated.
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form; feminine).");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form; feminine)."_s);
     Activate();
-    EXPECT_EQ(Title(), "Conjugation of the verb \"tener\".");
-    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"tener\"."_s);
+    EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
 }
 
 TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
@@ -517,9 +521,9 @@ TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
     EXPECT_TRUE(Bold("btFeminine"));
     EXPECT_EQ(Window.CurrentGender(), TGender::Feminine);
 
-    Cell("edIndPres11")->setText("stale");
+    Cell("edIndPres11")->setText(u"stale"_s);
     Click("btFeminine");
-    EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
+    EXPECT_EQ(CellText("edIndPres11"), u"yo no com-o"_s);
     EXPECT_TRUE(Bold("btFeminine"));
     EXPECT_TRUE(Bold("btNegative"));
 }
@@ -529,9 +533,9 @@ TEST_F(ConjWindow, EveryActivationRefillsFromTheWindowsOwnState)
     Request(Comer, Vender);
     Activate();
     Deactivate();
-    Cell("edIndPres11")->setText("stale");
+    Cell("edIndPres11")->setText(u"stale"_s);
     Activate();
-    EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
+    EXPECT_EQ(CellText("edIndPres11"), u"yo com-o"_s);
 }
 
 TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
@@ -543,13 +547,13 @@ TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
     ModelFileCache.OpenModelFile(Tener);
     ASSERT_EQ(ModelFileCache.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
     Activate();
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\".");
-    EXPECT_EQ(CellText("edIndPres11"), "yo com-o");
-    EXPECT_EQ(CellText("edIndPret23"), "ellos com-ieron");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\"."_s);
+    EXPECT_EQ(CellText("edIndPres11"), u"yo com-o"_s);
+    EXPECT_EQ(CellText("edIndPret23"), u"ellos com-ieron"_s);
     // The buttons read the right file too.
     ModelFileCache.OpenModelFile(Tener);
     Click("btNegative");
-    EXPECT_EQ(CellText("edIndPres11"), "yo no com-o");
+    EXPECT_EQ(CellText("edIndPres11"), u"yo no com-o"_s);
 }
 
 TEST_F(ConjWindow, OptionsAreCopiedAtTheRequest)
@@ -559,7 +563,7 @@ TEST_F(ConjWindow, OptionsAreCopiedAtTheRequest)
     Options.ConjSep = false;
     Options.ConjColorIrreg = false;
     Activate();
-    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
     EXPECT_EQ(CellColour("edIndPres11"), Rgb(clDeepPink));
     EXPECT_TRUE(Window.CurrentOptions().ConjSep);
 }
@@ -571,11 +575,10 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     Click("btNegative");
     Click("btClose");
     EXPECT_FALSE(Window.isVisible());
-    EXPECT_EQ(fConj, &Window);
     EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
     EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Activate();
-    EXPECT_EQ(Title(), "Conjugation of the verb \"comer\" (negative form).");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form)."_s);
     EXPECT_TRUE(Prompts->Messages.empty());
 }
 
@@ -643,7 +646,7 @@ TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
 TEST_F(ConjWindow, ActivationBeforeAnyRequestKeepsTheStartTitle)
 {
     Activate();
-    EXPECT_EQ(Title(), "Conjugation.");
+    EXPECT_EQ(Title(), u"Conjugation."_s);
     EXPECT_TRUE(CellText("edIndPres11").isEmpty());
     EXPECT_TRUE(Prompts->Messages.empty());
 }
@@ -655,7 +658,7 @@ TEST_F(ConjWindow, ShowingTheRequestedTableFillsItWithoutWaitingForActivation)
     // Some window managers map a window without activating it.
     Request(Tener, Tener);
     Window.show();
-    EXPECT_EQ(Title(), "Conjugation of the verb \"tener\".");
-    EXPECT_EQ(CellText("edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"tener\"."_s);
+    EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
     Window.hide();
 }

@@ -9,6 +9,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,12 +17,12 @@ using ConjRequest = QuellarWindowsTest;
 
 QString TableTitle(const TfConj& Conj)
 {
-    return Conj.findChild<QLabel*>("stTitle")->text();
+    return Conj.findChild<QLabel*>(u"stTitle"_s)->text();
 }
 
 QPushButton* Button(const TfConj& Conj, const char* Name)
 {
-    return Conj.findChild<QPushButton*>(Name);
+    return Conj.findChild<QPushButton*>(QLatin1StringView(Name));
 }
 
 bool SameOptions(const TConjOptions& A, const TConjOptions& B)
@@ -64,7 +65,7 @@ TEST_F(ConjRequest, RefusalsShowTheirErrorBoxAndLeaveTheHiddenTableAlone)
         EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
         EXPECT_FALSE(Conj.isVisible());
         EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
-        EXPECT_EQ(TableTitle(Conj), "Conjugation.");
+        EXPECT_EQ(TableTitle(Conj), u"Conjugation."_s);
     }
     EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty())
         << "a refused request opened " << Windows.ModelFileCache.ModelFileName();
@@ -77,7 +78,7 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
     ASSERT_TRUE(Conj.isVisible());
     ActivateAndWait(Conj);
     const QString Title = TableTitle(Conj);
-    ASSERT_EQ(Title, "Conjugation of the verb \"comer\".");
+    ASSERT_EQ(Title, u"Conjugation of the verb \"comer\"."_s);
     Button(Conj, "btNegative")->click();
     for (const TRefusal& R : Refusals) {
         SCOPED_TRACE(std::string("\"") + R.Typed + "\"");
@@ -90,7 +91,7 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
     }
     ActivateAndWait(W);
     ActivateAndWait(Conj);
-    EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"comer\" (negative form).");
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\" (negative form)."_s);
     Conj.hide();
     W.hide();
 }
@@ -179,7 +180,7 @@ TEST_F(ConjRequest, TableOnScreenIsNotBroughtForwardAndShowsTheNewVerbWhenActiva
     ShowMain();
     RequestTable("comer");
     ActivateAndWait(Conj);
-    EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"comer\".");
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\"."_s);
     ActivateAndWait(W);
 
     RequestTable("tener");
@@ -187,9 +188,9 @@ TEST_F(ConjRequest, TableOnScreenIsNotBroughtForwardAndShowsTheNewVerbWhenActiva
     EXPECT_EQ(QApplication::activeWindow(), &W);
     EXPECT_TRUE(Conj.isVisible());
     EXPECT_EQ(Conj.CurrentVerb().Infinitive, "tener");
-    EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"comer\".");
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\"."_s);
     ActivateAndWait(Conj);
-    EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"tener\".");
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"tener\"."_s);
 
     // A closed table is shown again by the next request.
     Button(Conj, "btClose")->click();
@@ -208,8 +209,8 @@ TEST_F(ConjRequest, TableReadsItsOwnModelAfterAQuestionOpenedAnother)
     F()->btQuestion->click();
     ASSERT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
     ActivateAndWait(Conj);
-    EXPECT_EQ(TableTitle(Conj), "Conjugation of the verb \"tener\".");
-    EXPECT_EQ(Conj.findChild<QLineEdit*>("edIndPres11")->text(), "yo ten-g-o");
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"tener\"."_s);
+    EXPECT_EQ(Conj.findChild<QLineEdit*>(u"edIndPres11"_s)->text(), u"yo ten-g-o"_s);
     Conj.hide();
 }
 
@@ -223,7 +224,7 @@ TEST_F(ConjRequest, ReturnFromTheTableEndsTheRunningExercise)
     ActivateAndWait(W);
     EXPECT_TRUE(Ready());
     EXPECT_EQ(S().QuestionNo, 0);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     Conj.hide();
     W.hide();
 }

@@ -18,6 +18,7 @@
 #include "qlr_scale.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,8 +31,8 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
-    QString Title() const { return Window.findChild<QLabel*>("stTitle")->text(); }
-    QPlainTextEdit* Memo() const { return Window.findChild<QPlainTextEdit*>("memoHelp"); }
+    QString Title() const { return Window.findChild<QLabel*>(u"stTitle"_s)->text(); }
+    QPlainTextEdit* Memo() const { return Window.findChild<QPlainTextEdit*>(u"memoHelp"_s); }
     QString Text() const { return Memo()->toPlainText(); }
 
     std::filesystem::path Previous;
@@ -41,8 +42,7 @@ protected:
 
 TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
 {
-    EXPECT_EQ(fHelp, &Window);
-    EXPECT_EQ(Window.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(Window.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     EXPECT_TRUE(Window.isWindow());
     EXPECT_FALSE(Window.isVisible());
     const Qt::WindowFlags Flags = Window.windowFlags();
@@ -58,24 +58,24 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_EQ(Window.size(), QSize(1038, 568));
     EXPECT_DOUBLE_EQ(Window.font().pointSizeF(), DesignPt(18));
 
-    QLabel* St = Window.findChild<QLabel*>("stTitle");
-    EXPECT_EQ(St->text(), "Spanish grammar: Verbs in -er.");
+    QLabel* St = Window.findChild<QLabel*>(u"stTitle"_s);
+    EXPECT_EQ(St->text(), u"Spanish grammar: Verbs in -er."_s);
     EXPECT_TRUE(St->font().bold());
     EXPECT_DOUBLE_EQ(St->font().pointSizeF(), DesignPt(20));
 
     QPlainTextEdit* M = Memo();
     EXPECT_TRUE(M->isReadOnly());
     EXPECT_EQ(M->geometry(), DesignRect(QRect(14, 60, 1270, 584)));
-    EXPECT_EQ(M->font().family(), "Consolas");
+    EXPECT_EQ(M->font().family(), u"Consolas"_s);
     EXPECT_EQ(M->font().styleHint(), QFont::Monospace);
     EXPECT_DOUBLE_EQ(M->font().pointSizeF(), DesignPt(17));
     EXPECT_EQ(M->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(M->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(M->focusPolicy(), Qt::StrongFocus); // Tab goes between the text and Close
 
-    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     ASSERT_NE(Close, nullptr);
-    EXPECT_EQ(Close->text(), "Close");
+    EXPECT_EQ(Close->text(), u"Close"_s);
     EXPECT_TRUE(Window.rect().contains(Close->geometry()));
 }
 
@@ -83,7 +83,7 @@ TEST_F(HelpWindow, TextFillsTheWindowAboveCloseWhenItIsResized)
 {
     Window.show();
     QPlainTextEdit* M = Memo();
-    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     const QRect Text = M->geometry();
     const QRect Button = Close->geometry();
     const int Gap = Button.top() - Text.bottom();
@@ -119,9 +119,9 @@ TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Topic);
-        ShowHelpText(Row.Topic);
+        Window.ShowHelpText(Row.Topic);
         EXPECT_TRUE(Window.isVisible());
-        EXPECT_EQ(Title(), Row.Title);
+        EXPECT_EQ(Title(), QString::fromUtf8(Row.Title));
         EXPECT_EQ(Text(), QString::fromUtf8(Row.Text));
     }
     Window.hide();
@@ -129,28 +129,28 @@ TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
 
 TEST_F(HelpWindow, HelpReplacesGrammarInTheSameWindow)
 {
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    ShowHelpText("help");
+    Window.ShowHelpText("help");
     EXPECT_TRUE(Window.isVisible());
-    EXPECT_EQ(Title(), "\"Quellar\" application help.");
-    EXPECT_FALSE(Text().contains("Verbos"));
-    EXPECT_TRUE(Text().startsWith("Quellar: ayuda"));
+    EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
+    EXPECT_FALSE(Text().contains(u"Verbos"_s));
+    EXPECT_TRUE(Text().startsWith(u"Quellar: ayuda"_s));
     EXPECT_TRUE(Window.isActiveWindow());
     Window.hide();
 }
 
 TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
 {
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     Window.hide();
     try {
-        ShowHelpText("nothing");
+        Window.ShowHelpText("nothing");
         FAIL() << "no error for a missing help file";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("nothing.txt"), std::string::npos) << E.what();
     }
-    EXPECT_EQ(Title(), "\"Quellar\" application help.");
+    EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
     EXPECT_TRUE(Text().isEmpty());
     EXPECT_FALSE(Window.isVisible());
 }
@@ -158,7 +158,7 @@ TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
 TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
 {
     std::filesystem::current_path(QUELLAR_FIXTURES_DIR); // no help files here
-    Guard([] { ShowHelpText("help"); });
+    Guard([this] { Window.ShowHelpText("help"); });
     ASSERT_EQ(Prompts->Messages.size(), 1u);
     EXPECT_EQ(Prompts->Messages[0].Kind, TMessageKind::Error);
     EXPECT_NE(Prompts->Messages[0].Text.find("help.txt"), std::string::npos) << Prompts->Messages[0].Text;
@@ -167,12 +167,11 @@ TEST_F(HelpWindow, MissingFileReachesTheGeneralErrorHandler)
 
 TEST_F(HelpWindow, CloseHidesAndKeepsTitleAndText)
 {
-    ShowHelpText("conj");
-    QTest::mouseClick(Window.findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    Window.ShowHelpText("conj");
+    QTest::mouseClick(Window.findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
     EXPECT_FALSE(Window.isVisible());
-    EXPECT_EQ(fHelp, &Window);
-    EXPECT_EQ(Title(), "Spanish grammar: Conjugation of verbs in -er.");
-    EXPECT_TRUE(Text().startsWith("Verbos en -er"));
+    EXPECT_EQ(Title(), u"Spanish grammar: Conjugation of verbs in -er."_s);
+    EXPECT_TRUE(Text().startsWith(u"Verbos en -er"_s));
 }
 
 } // namespace
@@ -185,7 +184,7 @@ TEST_F(HelpWindow, HelpFileThatIsADirectoryIsAnErrorNotAnEmptyText)
     std::filesystem::create_directories(Dir / "help.txt");
     std::filesystem::current_path(Dir);
     try {
-        ShowHelpText("help");
+        Window.ShowHelpText("help");
         FAIL() << "no error for a help file that is a directory";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("help.txt"), std::string::npos) << E.what();
@@ -204,11 +203,11 @@ TEST_F(HelpWindow, AFailedLoadHidesTheHelpWindowThatWasShown)
     std::filesystem::copy_file("conj.txt", Dir / "conj.txt");
     ASSERT_EQ(::mkfifo((Dir / "help.txt").c_str(), 0600), 0);
     std::filesystem::current_path(Dir);
-    ShowHelpText("conj");
+    Window.ShowHelpText("conj");
     EXPECT_TRUE(Window.isVisible());
     try {
         // A FIFO would block a reader that waits for a writer.
-        ShowHelpText("help");
+        Window.ShowHelpText("help");
         ADD_FAILURE() << "no error for a help file that is a FIFO";
     } catch (const std::runtime_error& E) {
         EXPECT_EQ(std::string(E.what()), "Cannot read the file \"help.txt\": is not a regular file.");

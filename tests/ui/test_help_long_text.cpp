@@ -48,11 +48,11 @@ TEST(HelpLongText, OneLineAtTheLimitIsShownWholeInLinesOfTheSafeWidth)
     {
         TScopedFakePrompts Prompts;
         TfHelp Window;
-        QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>("memoHelp");
+        QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>(QStringLiteral("memoHelp"));
         const QFont Before = Memo->font();
         TFontChangesWithText FontChanges;
         Memo->installEventFilter(&FontChanges);
-        ShowHelpText("conj");
+        Window.ShowHelpText("conj");
         QCoreApplication::processEvents();
         // The designed scale gave the text box its own font before the text came.
         EXPECT_NE(Memo->font(), Before);

@@ -13,6 +13,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string ReadFile(const fs::path& Path)
 
 QString CellText(const TfConj& Table, const char* Name)
 {
-    const QLineEdit* Cell = Table.findChild<QLineEdit*>(Name);
-    return Cell ? Cell->text() : QString("no cell ") + Name;
+    const QLineEdit* Cell = Table.findChild<QLineEdit*>(QLatin1StringView(Name));
+    return Cell ? Cell->text() : u"no cell "_s + QLatin1StringView(Name);
 }
 
 // An answer that ends in a verb form, not in a pronoun or "no ".
@@ -159,7 +160,7 @@ TEST_P(HostileVerbList, StartsQuietlyAndQuestionAndTableEitherWorkOrSayWhy)
     if (GetParam().HasUsableVerbs) {
         EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
         EXPECT_TRUE(Conj.isVisible());
-        EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo com-o");
+        EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo com-o"_s);
         Conj.hide();
     } else {
         ASSERT_EQ(Fake.Messages.size(), 1u);
@@ -178,7 +179,7 @@ TEST(HostileVerbListLimits, EmptyListSaysItHoldsNoVerbs)
     QTemporaryDir Dir;
     WriteFile(fs::path(Dir.path().toStdString()) / "verbs.txt", "");
     TQuellarWindows Windows(Dir.path().toStdString());
-    ResetExercise(20);
+    Windows.Quellar.ResetExercise(20);
     Windows.Quellar.Form()->btQuestion->click();
     ASSERT_EQ(Windows.Prompts->Messages.size(), 1u);
     EXPECT_NE(Windows.Prompts->Messages[0].Text.find("holds no verbs"), std::string::npos);
@@ -281,7 +282,7 @@ TEST_F(RequestFailures, EachIsNamedAndAFilePutBackIsShown)
     RequestTable("tener");
     EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
     ASSERT_TRUE(Conj.isVisible());
-    EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo ten-g-o"_s);
     Conj.hide();
 }
 
@@ -306,7 +307,7 @@ TEST_F(UnreadableModelFile, QuestionAndTableReportTheFileAndTheProgramGoesOn)
     EXPECT_EQ(Fake.Messages[0].Caption, "Error");
     EXPECT_NE(Fake.Messages[0].Text.find("./verbs/tener.ini"), std::string::npos) << Fake.Messages[0].Text;
     EXPECT_TRUE(Ready());
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
 
     Fake.Messages.clear();
     RequestTable("tener");
@@ -317,7 +318,7 @@ TEST_F(UnreadableModelFile, QuestionAndTableReportTheFileAndTheProgramGoesOn)
     Fake.Messages.clear();
     RequestTable("comer");
     EXPECT_TRUE(Fake.Messages.empty());
-    EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo com-o");
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo com-o"_s);
     Conj.hide();
 }
 
@@ -348,14 +349,14 @@ TEST_F(OddModelFiles, GiveTheirFirstValuesAndAHugeValueDoesNotStopTheTable)
 {
     RequestTable("comer");
     ASSERT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
-    EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo com-o");
-    EXPECT_EQ(CellText(Conj, "edIndPres12"), "tú com-es");
-    EXPECT_EQ(CellText(Conj, "edInfinitive"), "com-er");
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo com-o"_s);
+    EXPECT_EQ(CellText(Conj, "edIndPres12"), u"tú com-es"_s);
+    EXPECT_EQ(CellText(Conj, "edInfinitive"), u"com-er"_s);
     Conj.hide();
 
     RequestTable("tener");
     ASSERT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
-    EXPECT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo ten-g-o"_s);
     EXPECT_GT(CellText(Conj, "edIndPres13").size(), 1000);
     Conj.hide();
 
@@ -369,7 +370,7 @@ TEST_F(OddModelFiles, GiveTheirFirstValuesAndAHugeValueDoesNotStopTheTable)
         // An edit holds at most 32767 characters, so the megabyte answer
         // cannot be typed back.
         if (S().ExpectedAnswer.size() < 32767) {
-            EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+            EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
         }
     }
 }
@@ -386,7 +387,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     ShowMain();
     RequestTable("tener");
     ASSERT_TRUE(Conj.isVisible());
-    ASSERT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    ASSERT_EQ(CellText(Conj, "edIndPres11"), u"yo ten-g-o"_s);
     const fs::path File = fs::path(Path()) / "verbs" / "tener.ini";
     fs::remove(File);
     fs::create_directory(File);
@@ -396,7 +397,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     ActivateAndWait(Conj);
     ASSERT_EQ(Fake.Messages.size(), 1u);
     EXPECT_NE(Fake.Messages[0].Text.find("./verbs/tener.ini"), std::string::npos) << Fake.Messages[0].Text;
-    EXPECT_FALSE(CellText(Conj, "edIndPres11").contains("ten"))
+    EXPECT_FALSE(CellText(Conj, "edIndPres11").contains(u"ten"_s))
         << CellText(Conj, "edIndPres11").toStdString();
 
     ActivateAndWait(W);
@@ -413,7 +414,7 @@ TEST_F(ModelFileSpoiledWhileShown, RemovedIsReportedOnceAsMissingAndTheTableEmpt
     ShowMain();
     RequestTable("tener");
     ASSERT_TRUE(Conj.isVisible());
-    ASSERT_EQ(CellText(Conj, "edIndPres11"), "yo ten-g-o");
+    ASSERT_EQ(CellText(Conj, "edIndPres11"), u"yo ten-g-o"_s);
     fs::remove(fs::path(Path()) / "verbs" / "tener.ini");
     Windows.ModelFileCache.Clear();
 
@@ -422,8 +423,8 @@ TEST_F(ModelFileSpoiledWhileShown, RemovedIsReportedOnceAsMissingAndTheTableEmpt
     ASSERT_EQ(Fake.Messages.size(), 1u);
     EXPECT_NE(Fake.Messages[0].Text.find("\"./verbs/tener.ini\" is missing"), std::string::npos)
         << Fake.Messages[0].Text;
-    EXPECT_EQ(CellText(Conj, "edIndPres11"), "");
-    EXPECT_EQ(CellText(Conj, "edInfinitive"), "");
+    EXPECT_EQ(CellText(Conj, "edIndPres11"), u""_s);
+    EXPECT_EQ(CellText(Conj, "edInfinitive"), u""_s);
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);

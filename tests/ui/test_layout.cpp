@@ -24,6 +24,7 @@
 #include "ui_qlr_main.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(DesignScale, AWindowIsMappedOnceOnly)
 {
     QWidget Window;
     Window.resize(882, 298);
-    QLabel* Label = new QLabel("x", &Window);
+    QLabel* Label = new QLabel(u"x"_s, &Window);
     Label->setGeometry(10, 60, 71, 23);
     Label->setProperty("fontPixelSize", 20);
     EXPECT_TRUE(ScaleDesignedWindow(&Window));
@@ -155,7 +156,7 @@ void ExpectTextsFitAndNothingOverlaps(QWidget& Window, const QWidget* Area)
 // area it got on a screen too small for it.
 const QWidget* DesignedArea(const QWidget& Window, const QWidget* Area)
 {
-    const auto* Scroll = Window.findChild<QScrollArea*>("saContent");
+    const auto* Scroll = Window.findChild<QScrollArea*>(u"saContent"_s);
     return Scroll ? Scroll->widget() : Area;
 }
 
@@ -172,7 +173,7 @@ TEST_F(LayoutTest, MainWindowTextsFitAndNoControlsOverlap)
         F()->btAnswer->click();
     }
     F()->btQuestion->click();
-    ASSERT_EQ(F()->laQuestion->text(), "Question 20/20:");
+    ASSERT_EQ(F()->laQuestion->text(), u"Question 20/20:"_s);
     ExpectTextsFitAndNothingOverlaps(W, DesignedArea(W, W.centralWidget()));
 }
 
@@ -194,7 +195,7 @@ TEST_F(LayoutTest, TableWindowTextsFitAndNoControlsOverlap)
     RequestTable("tener");
     Conj.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Conj));
-    ASSERT_TRUE(Conj.findChild<QLabel*>("laLegend4")->isVisible());
+    ASSERT_TRUE(Conj.findChild<QLabel*>(u"laLegend4"_s)->isVisible());
     ExpectTextsFitAndNothingOverlaps(Conj, DesignedArea(Conj, &Conj));
     Conj.hide();
 }
@@ -214,7 +215,7 @@ TEST_F(LayoutShippedData, HelpWindowTextsFitAndNoControlsOverlap)
     // Both titles the window shows.
     for (const char* Topic : {"conj", "help"}) {
         SCOPED_TRACE(Topic);
-        ShowHelpText(Topic);
+        Windows.Help.ShowHelpText(Topic);
         ExpectTextsFitAndNothingOverlaps(Windows.Help, &Windows.Help);
     }
     Windows.Help.hide();
@@ -240,7 +241,7 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
             ASSERT_TRUE(Conj.isVisible()) << Infinitive;
             for (const auto& Pair : Buttons) {
                 for (const char* Name : Pair)
-                    Conj.findChild<QPushButton*>(Name)->click();
+                    Conj.findChild<QPushButton*>(QLatin1StringView(Name))->click();
                 for (const QLineEdit* Cell : Conj.findChildren<QLineEdit*>()) {
                     const qreal Needed = QFontMetricsF(Cell->font()).horizontalAdvance(Cell->text());
                     ++Cells;

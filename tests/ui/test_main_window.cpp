@@ -17,6 +17,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,7 +39,7 @@ QString Mnemonics(const QWidget* Menu)
     for (const QAction* A : Menu->actions()) {
         const QString Text = A->text();
         const qsizetype At = Text.indexOf(QLatin1Char('&'));
-        Letters += At >= 0 && At + 1 < Text.size() ? Text[At + 1].toUpper() : QChar(' ');
+        Letters += At >= 0 && At + 1 < Text.size() ? Text[At + 1].toUpper() : QChar(u' ');
     }
     return Letters;
 }
@@ -47,8 +48,7 @@ QString Mnemonics(const QWidget* Menu)
 
 TEST_F(MainWindow, FormHasCaptionTitleBarButtonsClientAreaAndFonts)
 {
-    EXPECT_EQ(fQuellar, &W);
-    EXPECT_EQ(W.windowTitle(), "Spanish grammar");
+    EXPECT_EQ(W.windowTitle(), u"Spanish grammar"_s);
     const Qt::WindowFlags Flags = W.windowFlags();
     EXPECT_TRUE(Flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
@@ -56,7 +56,7 @@ TEST_F(MainWindow, FormHasCaptionTitleBarButtonsClientAreaAndFonts)
     // 882 × 298 design pixels at 120 dpi.
     EXPECT_EQ(W.centralWidget()->size(), QSize(706, 238));
     EXPECT_DOUBLE_EQ(W.font().pointSizeF(), DesignPt(18));
-    EXPECT_EQ(F()->stTitle->text(), "Conjugation of Spanish verbs in -er.");
+    EXPECT_EQ(F()->stTitle->text(), u"Conjugation of Spanish verbs in -er."_s);
     EXPECT_DOUBLE_EQ(F()->stTitle->font().pointSizeF(), DesignPt(20));
     EXPECT_TRUE(F()->stTitle->font().bold());
     EXPECT_DOUBLE_EQ(F()->laQuestion->font().pointSizeF(), DesignPt(17));
@@ -102,8 +102,8 @@ TEST_F(MainWindow, EditsAndButtonsStandWhereDesigned)
         EXPECT_EQ(Row.Control->geometry(), DesignRect(Row.Geometry));
         EXPECT_EQ(Row.Control->parentWidget(), W.centralWidget());
     }
-    EXPECT_EQ(F()->btAnswer->text(), "Answer");
-    EXPECT_EQ(F()->btQuestion->text(), "Question");
+    EXPECT_EQ(F()->btAnswer->text(), u"Answer"_s);
+    EXPECT_EQ(F()->btQuestion->text(), u"Question"_s);
 
     // Labels grow with their caption, away from the box beside them: the
     // title and the question label to the right, the score labels to the
@@ -125,7 +125,7 @@ TEST_F(MainWindow, EditsAndButtonsStandWhereDesigned)
     for (const TLabelRow& Row : Labels) {
         SCOPED_TRACE(Row.Text);
         const QRect Designed = DesignRect(Row.Designed);
-        EXPECT_EQ(Row.Label->text(), Row.Text);
+        EXPECT_EQ(Row.Label->text(), QString::fromUtf8(Row.Text));
         EXPECT_EQ(Row.Label->y(), Designed.y());
         EXPECT_GE(Row.Label->width(), Designed.width());
         EXPECT_GE(Row.Label->width(), Row.Label->sizeHint().width());
@@ -175,16 +175,18 @@ TEST_F(MainWindow, LetterButtonsCarryTheAccentedLettersInARow)
 
 TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions)
 {
-    EXPECT_EQ(Captions(F()->mMenu), QStringList({"Conjugation", "Options", "Help"}));
-    EXPECT_EQ(Captions(F()->mConj), QStringList({"New exercise", "Conjugation table", "Exit"}));
-    EXPECT_EQ(Captions(F()->mOptions), QStringList({"Number of questions ...", "Conjugation display options",
-                                                    "Exercise display options", "Use imperative pronouns"}));
-    EXPECT_EQ(Captions(F()->mOptionsDisplayConj),
-              QStringList({"Separation between root and suffix", "Separation between root and rest of stem",
-                           "Mark irregular verb forms by color", "Use same color for all irregularities"}));
+    EXPECT_EQ(Captions(F()->mMenu), QStringList({u"Conjugation"_s, u"Options"_s, u"Help"_s}));
+    EXPECT_EQ(Captions(F()->mConj), QStringList({u"New exercise"_s, u"Conjugation table"_s, u"Exit"_s}));
+    EXPECT_EQ(Captions(F()->mOptions),
+              QStringList({u"Number of questions ..."_s, u"Conjugation display options"_s,
+                           u"Exercise display options"_s, u"Use imperative pronouns"_s}));
+    EXPECT_EQ(
+        Captions(F()->mOptionsDisplayConj),
+        QStringList({u"Separation between root and suffix"_s, u"Separation between root and rest of stem"_s,
+                     u"Mark irregular verb forms by color"_s, u"Use same color for all irregularities"_s}));
     EXPECT_EQ(Captions(F()->mOptionsDisplayEx),
-              QStringList({"Do not display \"indicative\"", "Do not display \"affirmative\""}));
-    EXPECT_EQ(Captions(F()->mHelp), QStringList({"Grammar", "Help", "About"}));
+              QStringList({u"Do not display \"indicative\""_s, u"Do not display \"affirmative\""_s}));
+    EXPECT_EQ(Captions(F()->mHelp), QStringList({u"Grammar"_s, u"Help"_s, u"About"_s}));
 }
 
 TEST_F(MainWindow, EveryMenuTitleAndEntryHasItsOwnMnemonicAndNoShortcut)
@@ -200,7 +202,7 @@ TEST_F(MainWindow, EveryMenuTitleAndEntryHasItsOwnMnemonicAndNoShortcut)
         for (const QAction* A : Menu->actions())
             EXPECT_TRUE(A->shortcut().isEmpty()) << A->text().toStdString();
     }
-    EXPECT_EQ(Mnemonics(F()->mMenu), "COH");
+    EXPECT_EQ(Mnemonics(F()->mMenu), u"COH"_s);
 }
 
 TEST_F(MainWindow, MenusOpenFromTheKeyboardByMnemonicAltAloneAndF10)
@@ -281,9 +283,9 @@ TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledAndTheDefaultSettings
 
 TEST_F(MainWindow, FirstShowingResetsToReady)
 {
-    EXPECT_EQ(F()->laQuestion->text(), "Question");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question"_s);
     ShowMain();
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     EXPECT_EQ(S().QuestionsTotal, 20);
     EXPECT_EQ(S().QuestionNo, 0);
     EXPECT_TRUE(Ready());
@@ -305,7 +307,7 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
         SCOPED_TRACE(Q);
         F()->btQuestion->click();
         ASSERT_TRUE(Asking());
-        EXPECT_EQ(F()->laQuestion->text(), QString("Question %1/10:").arg(Q));
+        EXPECT_EQ(F()->laQuestion->text(), u"Question %1/10:"_s.arg(Q));
         EXPECT_EQ(S().QuestionNo, Q);
         EXPECT_NE(S().ExpectedAnswer, "n/a");
         EXPECT_EQ(F()->edExercise->text().toStdString(), S().QuestionText);
@@ -320,7 +322,7 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
         F()->btAnswer->click();
         Correct += Right;
         if (Right) {
-            EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+            EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
             EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), ShownAsText(clLime));
         } else {
             EXPECT_EQ(F()->edEvaluation->text().toStdString(), "False! Correct answer is: " + Expected);
@@ -337,7 +339,7 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
         }
     }
     // 7 of 10.
-    EXPECT_EQ(F()->edSuccess->text(), "70%");
+    EXPECT_EQ(F()->edSuccess->text(), u"70%"_s);
     EXPECT_FALSE(F()->btQuestion->isEnabled());
     EXPECT_FALSE(F()->btAnswer->isEnabled());
     ASSERT_EQ(Fake.Messages.size(), 1u);
@@ -348,10 +350,10 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
     // Ended is left only by a reset; the final score stays until then.
     F()->btQuestion->click();
     EXPECT_EQ(S().QuestionNo, 10);
-    EXPECT_EQ(F()->edFalse->text(), "3");
+    EXPECT_EQ(F()->edFalse->text(), u"3"_s);
     NewRound();
     EXPECT_TRUE(Ready());
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     for (QLineEdit* E : {F()->edExercise, F()->edAnswer, F()->edEvaluation, F()->edQuestion, F()->edCorrect,
                          F()->edFalse, F()->edSuccess})
         EXPECT_TRUE(E->text().isEmpty()) << E->objectName().toStdString();
@@ -364,16 +366,16 @@ TEST_F(MainWindow, FirstQuestionShowsNoScoreAndASkippedOneCountsFalse)
 {
     NewRound();
     F()->btQuestion->click();
-    EXPECT_EQ(F()->laQuestion->text(), "Question 1/20:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 1/20:"_s);
     for (QLineEdit* E : {F()->edQuestion, F()->edCorrect, F()->edFalse, F()->edSuccess})
         EXPECT_TRUE(E->text().isEmpty()) << E->objectName().toStdString();
 
     F()->btQuestion->click();
-    EXPECT_EQ(F()->laQuestion->text(), "Question 2/20:");
-    EXPECT_EQ(F()->edQuestion->text(), "1");
-    EXPECT_EQ(F()->edCorrect->text(), "0");
-    EXPECT_EQ(F()->edFalse->text(), "1");
-    EXPECT_EQ(F()->edSuccess->text(), "0%");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 2/20:"_s);
+    EXPECT_EQ(F()->edQuestion->text(), u"1"_s);
+    EXPECT_EQ(F()->edCorrect->text(), u"0"_s);
+    EXPECT_EQ(F()->edFalse->text(), u"1"_s);
+    EXPECT_EQ(F()->edSuccess->text(), u"0%"_s);
     EXPECT_EQ(RoleColour(F()->edSuccess, QPalette::Base), Red);
     EXPECT_EQ(S().FalseCount, 1);
     EXPECT_TRUE(Asking());
@@ -389,10 +391,10 @@ TEST_F(MainWindow, SkippingTheLastQuestionEndsWithAllCountedFalse)
     EXPECT_TRUE(Fake.Messages.empty());
     F()->btQuestion->click();
     EXPECT_EQ(S().QuestionNo, 11);
-    EXPECT_EQ(F()->laQuestion->text(), "Question 10/10:");
-    EXPECT_EQ(F()->edQuestion->text(), "10");
-    EXPECT_EQ(F()->edCorrect->text(), "0");
-    EXPECT_EQ(F()->edFalse->text(), "10");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 10/10:"_s);
+    EXPECT_EQ(F()->edQuestion->text(), u"10"_s);
+    EXPECT_EQ(F()->edCorrect->text(), u"0"_s);
+    EXPECT_EQ(F()->edFalse->text(), u"10"_s);
     EXPECT_FALSE(F()->btQuestion->isEnabled());
     EXPECT_FALSE(F()->btAnswer->isEnabled());
     ASSERT_EQ(Fake.Messages.size(), 1u);
@@ -405,10 +407,10 @@ TEST_F(MainWindow, ChangedNumberOfQuestionsShowsOnlyAfterTheNextReset)
     F()->btQuestion->click();
     SetQuestions("12");
     F()->btQuestion->click();
-    EXPECT_EQ(F()->laQuestion->text(), "Question 2/20:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 2/20:"_s);
     NewRound();
     F()->btQuestion->click();
-    EXPECT_EQ(F()->laQuestion->text(), "Question 1/12:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 1/12:"_s);
 }
 
 TEST_F(MainWindow, SuccessRateIsCutToTwoDecimalsAndColouredByTheCutValue)
@@ -427,8 +429,8 @@ TEST_F(MainWindow, SuccessRateIsCutToTwoDecimalsAndColouredByTheCutValue)
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Text);
-        ShowSuccessRate(Row.Asked, Row.Correct);
-        EXPECT_EQ(F()->edSuccess->text(), Row.Text);
+        W.ShowSuccessRate(Row.Asked, Row.Correct);
+        EXPECT_EQ(F()->edSuccess->text(), QString::fromUtf8(Row.Text));
         EXPECT_EQ(RoleColour(F()->edSuccess, QPalette::Base), Row.Background);
     }
 }
@@ -436,10 +438,10 @@ TEST_F(MainWindow, SuccessRateIsCutToTwoDecimalsAndColouredByTheCutValue)
 TEST_F(MainWindow, SuccessRateTakesTheRegionalDecimalSeparator)
 {
     const TScopedLocale German(QLocale(QLocale::German, QLocale::Germany));
-    ShowSuccessRate(3, 2);
-    EXPECT_EQ(F()->edSuccess->text(), "66,66%");
-    ShowSuccessRate(2, 1);
-    EXPECT_EQ(F()->edSuccess->text(), "50%");
+    W.ShowSuccessRate(3, 2);
+    EXPECT_EQ(F()->edSuccess->text(), u"66,66%"_s);
+    W.ShowSuccessRate(2, 1);
+    EXPECT_EQ(F()->edSuccess->text(), u"50%"_s);
 }
 
 // ---------------------------------------------------------------- answers and letters
@@ -457,7 +459,7 @@ bool DrawUntil(TfQuellar& W, const std::function<bool(const QString&)>& Wanted)
 TEST_F(MainWindow, AnswersAreComparedByteForByte)
 {
     const QString Accents = QString::fromUtf8("áéíóú");
-    const QString Plain = "aeiou";
+    const QString Plain = u"aeiou"_s;
     const auto HasAccent = [&](const QString& A) {
         for (QChar C : A)
             if (Accents.contains(C)) return true;
@@ -473,9 +475,9 @@ TEST_F(MainWindow, AnswersAreComparedByteForByte)
         {"as expected", [](const QString& A) { return !A.isEmpty(); }, [](const QString& A) { return A; },
          true},
         {"trailing blank", [](const QString& A) { return !A.isEmpty(); },
-         [](const QString& A) { return A + " "; }, false},
+         [](const QString& A) { return A + u' '; }, false},
         {"leading blank", [](const QString& A) { return !A.isEmpty(); },
-         [](const QString& A) { return " " + A; }, false},
+         [](const QString& A) { return u' ' + A; }, false},
         {"capital initial", [](const QString& A) { return !A.isEmpty() && A[0].isLower(); },
          [](const QString& A) { return A[0].toUpper() + A.mid(1); }, false},
         {"accent missing", HasAccent,
@@ -492,7 +494,7 @@ TEST_F(MainWindow, AnswersAreComparedByteForByte)
          },
          false},
     };
-    ResetExercise(100000);
+    W.ResetExercise(100000);
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_TRUE(DrawUntil(W, Row.Wanted)) << "no fitting question in 200 draws";
@@ -502,9 +504,9 @@ TEST_F(MainWindow, AnswersAreComparedByteForByte)
         F()->btAnswer->click();
         EXPECT_EQ(S().TypedAnswer, Typed.toStdString());
         if (Row.Right) {
-            EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+            EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
         } else {
-            EXPECT_EQ(F()->edEvaluation->text(), "False! Correct answer is: " + Expected);
+            EXPECT_EQ(F()->edEvaluation->text(), u"False! Correct answer is: "_s + Expected);
             EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), ShownAsText(clRed));
         }
     }
@@ -527,7 +529,7 @@ TEST_F(MainWindow, EnterInTheAnswerFieldDoesNotCheckTheAnswer)
 // events go to the focus window, which hands them to its focus widget.
 void TypeAtFocus(const char* Text)
 {
-    QTest::keyClicks(static_cast<QWidget*>(nullptr), Text);
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromUtf8(Text));
 }
 
 void KeyAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
@@ -577,7 +579,7 @@ TEST_F(MainWindow, ANewQuestionStartsTheAnswerWithAnEmptyUndoHistory)
         F()->edAnswer->setFocus();
         EXPECT_FALSE(F()->edAnswer->isUndoAvailable());
         KeyAtFocus(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(F()->edAnswer->text(), "") << "the previous answer came back";
+        EXPECT_EQ(F()->edAnswer->text(), u""_s) << "the previous answer came back";
         NewRound();
     }
     W.hide();
@@ -615,13 +617,13 @@ TEST_F(MainWindow, LetterButtonsTakeNoFocusAndGiveItToTheAnswer)
 
 TEST_F(MainWindow, AnswerBuiltWithALetterButtonIsJudgedLikeTypedText)
 {
-    ResetExercise(100000);
+    W.ResetExercise(100000);
     ASSERT_TRUE(DrawUntil(W, [](const QString& A) { return A.endsWith(QString::fromUtf8("é")); }));
     const QString Expected = QString::fromStdString(S().ExpectedAnswer);
     F()->edAnswer->setText(Expected.chopped(1));
     F()->btLetter2->click();
     F()->btAnswer->click();
-    EXPECT_EQ(F()->edEvaluation->text(), "Correct answer!");
+    EXPECT_EQ(F()->edEvaluation->text(), u"Correct answer!"_s);
     EXPECT_EQ(S().CorrectCount, 1);
 }
 
@@ -631,10 +633,10 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
 {
     NewRound();
     F()->btQuestion->click();
-    F()->edAnswer->setText("nada");
+    F()->edAnswer->setText(u"nada"_s);
     F()->btAnswer->click();
     const TQuellarState Before = S();
-    ResetExercise(15);
+    W.ResetExercise(15);
     EXPECT_EQ(S().QuestionsTotal, 15);
     EXPECT_EQ(S().QuestionNo, 0);
     EXPECT_EQ(S().CorrectCount, 0);
@@ -643,12 +645,12 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
     EXPECT_EQ(S().ExpectedAnswer, Before.ExpectedAnswer);
     EXPECT_EQ(S().TypedAnswer, "nada");
     EXPECT_EQ(S().CurVerb.Infinitive, Before.CurVerb.Infinitive);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     EXPECT_TRUE(F()->edEvaluation->text().isEmpty());
     EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), NormalColour(F()->edEvaluation, QPalette::Text));
     EXPECT_TRUE(Ready());
     F()->btQuestion->click();
-    EXPECT_EQ(F()->laQuestion->text(), "Question 1/15:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question 1/15:"_s);
 }
 
 TEST_F(MainWindow, RefusedTableRequestLeavesTheExerciseRunning)
@@ -708,11 +710,12 @@ TEST_F(MainWindow, ExerciseDisplayOptionsInvertAndReachTheNextQuestion)
     EXPECT_FALSE(F()->mOptionsDisplayExNoAff->isChecked());
     EXPECT_FALSE(W.ExDisplayOptions().NoAff);
     F()->btQuestion->click();
-    EXPECT_TRUE(F()->edExercise->text().endsWith(" (affirmative)")) << F()->edExercise->text().toStdString();
+    EXPECT_TRUE(F()->edExercise->text().endsWith(u" (affirmative)"_s))
+        << F()->edExercise->text().toStdString();
     F()->mOptionsDisplayExNoAff->trigger();
     EXPECT_TRUE(W.ExDisplayOptions().NoAff);
     F()->btQuestion->click();
-    EXPECT_FALSE(F()->edExercise->text().contains("affirmative")) << F()->edExercise->text().toStdString();
+    EXPECT_FALSE(F()->edExercise->text().contains(u"affirmative"_s)) << F()->edExercise->text().toStdString();
 
     F()->mOptionsDisplayExNoInd->trigger();
     EXPECT_FALSE(F()->mOptionsDisplayExNoInd->isChecked());

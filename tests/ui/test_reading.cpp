@@ -17,6 +17,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,7 +32,7 @@ class HelpReading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ShowHelpText("conj"); // the shipped grammar: long enough to scroll
+        Window.ShowHelpText("conj"); // the shipped grammar: long enough to scroll
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
         ASSERT_GT(Memo->verticalScrollBar()->maximum(), 20);
     }
@@ -41,7 +42,7 @@ protected:
 
     TQuellarWindows Windows{QUELLAR_DATA_DIR};
     TfHelp& Window = Windows.Help;
-    QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>("memoHelp");
+    QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>(u"memoHelp"_s);
 };
 
 TEST_F(HelpReading, ClickedTextScrollsWithPageAndArrowKeys)
@@ -99,14 +100,14 @@ TEST_F(HelpReading, ShownTextHasTheKeyboardAtOnceAndTabGoesToCloseAndBack)
     EXPECT_EQ(Scrolled(), Memo->verticalScrollBar()->maximum());
     KeyAtFocus(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(Scrolled(), 0);
-    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     KeyAtFocus(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Close);
     KeyAtFocus(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Memo);
     // Shown again with another text, the focus is in the text again.
     Close->setFocus();
-    ShowHelpText("help");
+    Window.ShowHelpText("help");
     EXPECT_EQ(QApplication::focusWidget(), Memo);
 }
 
@@ -118,36 +119,36 @@ protected:
         Windows.Quellar.Form()->mConjConj->trigger();
         Window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-        ASSERT_EQ(Cell->text(), "yo com-o");
+        ASSERT_EQ(Cell->text(), u"yo com-o"_s);
     }
     void TearDown() override { Window.hide(); }
 
     TQuellarWindows Windows{QUELLAR_DATA_DIR};
     TfConj& Window = Windows.Conj;
-    QLineEdit* Cell = Window.findChild<QLineEdit*>("edIndPres11");
+    QLineEdit* Cell = Window.findChild<QLineEdit*>(u"edIndPres11"_s);
 };
 
 TEST_F(TableReading, AFormIsSelectedByMouseAndCopiedFromTheMenuOrByKey)
 {
     const int Middle = Cell->height() / 2;
     QTest::mouseDClick(Cell, Qt::LeftButton, {}, QPoint(4, Middle));
-    EXPECT_EQ(Cell->selectedText(), "yo");
+    EXPECT_EQ(Cell->selectedText(), u"yo"_s);
 
     // Dragging across the cell selects the whole form.
     QTest::mousePress(Cell, Qt::LeftButton, {}, QPoint(2, Middle));
     QTest::mouseMove(Cell, QPoint(Cell->width() - 2, Middle));
     QTest::mouseRelease(Cell, Qt::LeftButton, {}, QPoint(Cell->width() - 2, Middle));
-    ASSERT_EQ(Cell->selectedText(), "yo com-o");
+    ASSERT_EQ(Cell->selectedText(), u"yo com-o"_s);
 
     QApplication::clipboard()->clear();
     const std::unique_ptr<QMenu> Menu(Cell->createStandardContextMenu());
     QAction* Copy = nullptr;
     for (QAction* A : Menu->actions())
-        if (A->text().startsWith("&Copy")) Copy = A;
+        if (A->text().startsWith(u"&Copy"_s)) Copy = A;
     ASSERT_NE(Copy, nullptr);
     EXPECT_TRUE(Copy->isEnabled());
     Copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "yo com-o");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"yo com-o"_s);
 
     // The click gave the cell the keyboard, so Ctrl+C copies too.
     ASSERT_EQ(QApplication::focusWidget(), Cell);
@@ -155,17 +156,17 @@ TEST_F(TableReading, AFormIsSelectedByMouseAndCopiedFromTheMenuOrByKey)
     QTest::mouseDClick(Cell, Qt::LeftButton, {}, QPoint(Cell->width() - 8, Middle));
     KeyAtFocus(Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
-    EXPECT_TRUE(QString("yo com-o").contains(QApplication::clipboard()->text()));
+    EXPECT_TRUE(u"yo com-o"_s.contains(QApplication::clipboard()->text()));
 
     KeyAtFocus(Qt::Key_X);
     KeyAtFocus(Qt::Key_Backspace);
-    EXPECT_EQ(Cell->text(), "yo com-o");
+    EXPECT_EQ(Cell->text(), u"yo com-o"_s);
     EXPECT_TRUE(Cell->isReadOnly());
 }
 
 TEST_F(TableReading, TabNeverLandsInACell)
 {
-    QPushButton* Close = Window.findChild<QPushButton*>("btClose");
+    QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     Close->setFocus();
     for (int I = 0; I < 8; ++I) {
         KeyAtFocus(Qt::Key_Tab);

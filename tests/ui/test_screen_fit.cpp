@@ -24,6 +24,8 @@
 #include "qlr_scale.h"
 #include "quellar_windows.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct TScreen {
@@ -82,8 +84,9 @@ TEST(FitWindow, EveryWindowFitsEveryScreenAtEveryScaleAndKeepsItsDesignWhereItFi
                 EXPECT_GT(Fit.Client.height(), 0);
                 // The side that fits keeps room for the other side's scroll bar.
                 if (Window.Client.width() * Scale + Frame.left() + Frame.right() + ScrollBar * Scale <=
-                    Available.width())
+                    Available.width()) {
                     EXPECT_EQ(Fit.Client.width(), Window.Client.width() + ScrollBar);
+                }
             }
 }
 
@@ -128,7 +131,7 @@ protected:
         const QMargins F = AssumedFrame(Window);
         const bool Fits = DesignedClient.width() + F.left() + F.right() <= Available.width() &&
                           DesignedClient.height() + F.top() + F.bottom() <= Available.height();
-        QScrollArea* Area = Window.findChild<QScrollArea*>("saContent");
+        QScrollArea* Area = Window.findChild<QScrollArea*>(u"saContent"_s);
         if (Fits) {
             EXPECT_EQ(Area, nullptr) << "a window that fits scrolls";
             EXPECT_EQ(Window.size(), DesignedClient);
@@ -138,7 +141,7 @@ protected:
             << Window.x() << "," << Window.y() << " " << Window.width() << "x" << Window.height();
         if (&Window == &Windows.Help) {
             // The help text scrolls in its own box, which fills the window above Close.
-            const QWidget* Close = Window.findChild<QPushButton*>("btClose");
+            const QWidget* Close = Window.findChild<QPushButton*>(u"btClose"_s);
             EXPECT_TRUE(Window.rect().contains(Close->geometry()));
             return;
         }

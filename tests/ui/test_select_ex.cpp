@@ -11,6 +11,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,8 +33,7 @@ std::array<bool, 8> Selection(const TChoices& C)
 
 TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
 {
-    EXPECT_EQ(fSelectEx, &SelectEx);
-    EXPECT_EQ(SelectEx.windowTitle(), "Conjugation of Spanish verbs in -er");
+    EXPECT_EQ(SelectEx.windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
     const Qt::WindowFlags Flags = SelectEx.windowFlags();
     EXPECT_FALSE(Flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
@@ -59,9 +59,9 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     };
     for (const THeading& H : Headings) {
         SCOPED_TRACE(H.Name);
-        const QLabel* L = SelectEx.findChild<QLabel*>(H.Name);
+        const QLabel* L = SelectEx.findChild<QLabel*>(QLatin1StringView(H.Name));
         ASSERT_NE(L, nullptr);
-        EXPECT_EQ(L->text(), H.Text);
+        EXPECT_EQ(L->text(), QString::fromUtf8(H.Text));
         EXPECT_EQ(L->geometry(), DesignRect(QRect(H.Pos, QSize(81, 21))));
         EXPECT_TRUE(L->font().bold());
         EXPECT_DOUBLE_EQ(L->font().pointSizeF(), DesignPt(17));
@@ -80,7 +80,7 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     const auto Controls = ChoiceBoxes(SelectEx);
     for (std::size_t I = 0; I < Controls.size(); ++I) {
         SCOPED_TRACE(Boxes[I].Text);
-        EXPECT_EQ(Controls[I]->text(), Boxes[I].Text);
+        EXPECT_EQ(Controls[I]->text(), QString::fromUtf8(Boxes[I].Text));
         EXPECT_EQ(Controls[I]->geometry().topLeft(), DesignRect(QRect(Boxes[I].Pos, QSize())).topLeft());
         EXPECT_EQ(Controls[I]->height(), DesignRect(QRect(Boxes[I].Pos, QSize(1, 27))).height());
         EXPECT_DOUBLE_EQ(Controls[I]->font().pointSizeF(), DesignPt(17));
@@ -103,7 +103,7 @@ TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
     };
     for (const TButton& B : Buttons) {
         SCOPED_TRACE(B.Text);
-        EXPECT_EQ(B.Button->text(), B.Text);
+        EXPECT_EQ(B.Button->text(), QString::fromUtf8(B.Text));
         EXPECT_EQ(B.Button->geometry(), DesignRect(B.Geometry));
         EXPECT_EQ(B.Button->font().bold(), B.Bold);
         EXPECT_FALSE(B.Button->isDefault());
@@ -160,7 +160,7 @@ TEST_F(SelectExercise, OkTakesTheBoxesIntoTheSettingsAndResetsTheExercise)
         EXPECT_EQ(Selection(S()), Selection(Row.States));
         EXPECT_TRUE(Ready());
         EXPECT_EQ(S().QuestionNo, 0);
-        EXPECT_EQ(F()->laQuestion->text(), "Question:");
+        EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     }
     EXPECT_TRUE(Fake.Messages.empty());
 }
@@ -179,7 +179,7 @@ TEST_F(SelectExercise, SelectAllThenOkClosesWithAllElevenChecked)
 TEST_F(SelectExercise, QuestionsComeOnlyFromTheChosenClass)
 {
     ChooseExercise({N, Y, N, Y, Y, N, N, Y, N, Y, N});
-    ResetExercise(1000);
+    W.ResetExercise(1000);
     for (int I = 0; I < 40; ++I) {
         F()->btQuestion->click();
         const char Letter = S().CurVerb.ClassLetter;
@@ -206,7 +206,7 @@ TEST_F(SelectExercise, CancelRestoresTheOpeningStatesAndStillResets)
     EXPECT_EQ(Selection(S()), Selection(Before));
     EXPECT_TRUE(Ready());
     EXPECT_EQ(S().QuestionNo, 0);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
 }
 
 TEST_F(SelectExercise, OkNamesTheFirstEmptyGroupAndKeepsTheDialogOpen)

@@ -8,6 +8,7 @@
 #include "quellar_windows.h"
 
 using namespace qlr;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     {
         ASSERT_TRUE(Folder.isValid());
         if (GetParam().ListIsFolder) {
-            ASSERT_TRUE(QDir(Folder.path()).mkdir("verbs.txt"));
+            ASSERT_TRUE(QDir(Folder.path()).mkdir(u"verbs.txt"_s));
         }
     }
     QTemporaryDir Folder;
@@ -52,14 +53,14 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
               (std::array{true, true, false, false, true, false, true, false}));
     EXPECT_FALSE(S.UseImpPron);
 
-    ResetExercise(S.QuestionsSetting);
+    W.ResetExercise(S.QuestionsSetting);
     Fake.Messages.clear();
     W.Form()->btQuestion->click();
     ASSERT_EQ(Fake.Messages.size(), 1u);
     EXPECT_NE(Fake.Messages[0].Text.find("No verb list is loaded"), std::string::npos)
         << Fake.Messages[0].Text;
     EXPECT_EQ(StateOf(W).QuestionNo, 0);
-    EXPECT_EQ(W.Form()->laQuestion->text(), "Question:");
+    EXPECT_EQ(W.Form()->laQuestion->text(), u"Question:"_s);
     EXPECT_TRUE(W.Form()->btQuestion->isEnabled());
     EXPECT_FALSE(W.Form()->btAnswer->isEnabled());
 
@@ -104,7 +105,7 @@ TEST_F(NoQuestionPossible, SelectionWhoseEveryFormIsMissingGivesUpAndStaysReady)
     EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Information);
     EXPECT_TRUE(Ready());
     EXPECT_EQ(S().QuestionNo, 0);
-    EXPECT_EQ(F()->laQuestion->text(), "Question:");
+    EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     EXPECT_TRUE(F()->edExercise->text().isEmpty());
 
     // With the indicative too, soler is asked as usual.
@@ -138,7 +139,7 @@ TEST_F(NoVerbOfTheClass, SelectionThatAdmitsNoListedVerbIsReportedAndStaysReady)
         EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Information);
         EXPECT_TRUE(Ready());
         EXPECT_EQ(S().QuestionNo, 0);
-        EXPECT_EQ(F()->laQuestion->text(), "Question:");
+        EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     }
     ChooseExercise(DefaultChoices);
     F()->btQuestion->click();

@@ -1,6 +1,7 @@
 // The program's icon: the desktop entry's SVG, drawn beforehand at the sizes
 // title and task bars ask for and built in as plain pixels, so that every
-// window shows it without loading an SVG engine or an image decoder.
+// window shows it without loading an SVG engine or an image decoder; and the
+// desktop entry's name, by which desktops match the windows to the entry.
 
 #include <QIcon>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "qlr_icon.h"
+#include "qlr_version.h"
 #include "quellar_windows.h"
 
 using namespace qlr;
@@ -45,7 +47,7 @@ TEST_F(WindowIcon, IsBuiltInAsPlainPixelsAtTheSizesTitleAndTaskBarsAsk)
 // by Qt's SVG engine, no pixel differs by more than a rounding.
 TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
 {
-    const QIcon Svg(QUELLAR_DATA_DIR "/../packaging/quellar.svg");
+    const QIcon Svg(QStringLiteral(QUELLAR_DATA_DIR "/../packaging/" QUELLAR_APP_ID ".svg"));
     for (int Size : WindowIconSizes) {
         SCOPED_TRACE(Size);
         const QImage Drawn = Svg.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -62,6 +64,11 @@ TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
             }
         EXPECT_LE(Worst, 2);
     }
+}
+
+TEST_F(WindowIcon, TheApplicationNamesTheDesktopEntryOfTheSameId)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(QUELLAR_APP_ID));
 }
 
 } // namespace
