@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
-#include "qlr_slots.h"
+#include "qlr_exercise.h"
+#include "qlr_grammar.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -41,20 +44,19 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const TVerb Verb = FindVerb(Infinitive, D.Verbs, D.NumVerbs);
-    const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
+    const TResolvedVerb Verb = ResolveVerb(FindVerb(Infinitive, D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    const TVerb& Model = Verb.ModelVerb;
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
     const TIniFile& ModelFile = Cache.ModelFile();
-    const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     for (auto _ : State) {
         for (const TSlot& S : Slots) {
             if (Bare)
-                benchmark::DoNotOptimize(
-                    DeriveForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number, S.Person, ModelFile));
+                benchmark::DoNotOptimize(DeriveForm(Verb, S, TForm::Negative, ModelFile));
             else
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "negative", S.Number,
-                                                     S.Person, "feminine", true, ModelFile));
+                benchmark::DoNotOptimize(
+                    ComposeForm(Verb, S, TForm::Negative, TGender::Feminine, true, ModelFile));
         }
     }
     State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(Slots.size()));
@@ -111,17 +113,16 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     TModelFileCache Cache;
     for (auto _ : State) {
         Cache.Clear();
         for (int I = 0; I < D.NumVerbs; ++I) {
-            const TVerb& Verb = D.Verbs[I];
-            const TVerb Model = GetModelVerb(D.Verbs, D.NumVerbs, Verb);
-            Cache.OpenModelFile(Model);
+            const TResolvedVerb Verb = ResolveVerb(D.Verbs[I], D.Verbs, D.NumVerbs);
+            Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : Slots)
-                benchmark::DoNotOptimize(ComposeForm(Verb, Model, S.Mood, S.Tense, "affirmative", S.Number,
-                                                     S.Person, "masculine", false, Cache.ModelFile()));
+                benchmark::DoNotOptimize(
+                    ComposeForm(Verb, S, TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile()));
         }
     }
     State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));

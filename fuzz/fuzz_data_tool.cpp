@@ -17,7 +17,10 @@
 #include "check_command.h"
 #include "forms_command.h"
 #include "fuzz_support.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 

@@ -13,16 +13,14 @@
 #include "fuzz_support.h"
 #include "ini_file.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
 
-namespace {
+using namespace qlr;
 
-bool EndsInEr(const std::string& S)
-{
-    return S.size() >= 2 && S.compare(S.size() - 2, 2, "er") == 0;
-}
+namespace {
 
 void CheckCell(const std::string& Composed, bool ConjSep, bool ConjSep2)
 {
@@ -36,7 +34,7 @@ void CheckCell(const std::string& Composed, bool ConjSep, bool ConjSep2)
     if (!ConjSep) FUZZ_REQUIRE(Cell.find('-') == std::string::npos);
 }
 
-void CheckColours(const TVerb& Verb, const std::string& Composed)
+void CheckColours(const TResolvedVerb& Verb, const std::string& Composed)
 {
     for (int Options = 0; Options < 8; ++Options) {
         const bool Irreg = Options & 1, Same = Options & 2, Sep2 = Options & 4;
@@ -58,17 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     int NumVerbs = 0;
     ParseVerbList(ListText, Verbs, NumVerbs);
     const TIniFile ModelFile = TIniFile::FromText(ModelText);
-    static const std::vector<TSlot> Slots = AllSlots();
 
     // Only the first few verbs that conjugate at all, so that one input stays
     // cheap; the fuzzer moves other lines to the front.
     constexpr int MaxConjugated = 6;
     int Conjugated = 0;
     for (int I = 0; I < NumVerbs && Conjugated < MaxConjugated; ++I) {
-        const TVerb& Verb = Verbs[I];
-        if (!EndsInEr(Verb.Infinitive)) {
-            FUZZ_REQUIRE(ComposeForm(Verb, Verb, "indicative", "present", "affirmative", "singular",
-                                     "1st person", "masculine", false, ModelFile)
+        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+        if (!EndsInEr(Verb.Verb.Infinitive)) {
+            FUZZ_REQUIRE(ComposeForm(Verb,
+                                     {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+                                     TForm::Affirmative, TGender::Masculine, false, ModelFile)
                              .empty());
             continue;
         }
@@ -76,13 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         // the gender and the imperative pronoun option change nothing where no
         // pronoun is written; the others skip those repeats.
         const bool Everything = Conjugated++ == 0;
-        const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
-        for (const TSlot& S : Slots) {
-            const bool ImperativeSlot = S.Mood == "imperative";
-            const bool PronounMood = S.Mood == "indicative" || S.Mood == "subjunctive";
+        for (const TSlot& S : SlotsInFillOrder()) {
+            const bool ImperativeSlot = S.Mood == TMood::Imperative;
+            const bool PronounMood = S.Mood == TMood::Indicative || S.Mood == TMood::Subjunctive;
             std::array<std::string, 8> Composed;
             for (int Choice = 0; Choice < 8; ++Choice) {
-                const std::string& Form = Forms[Choice & 1];
+                const TForm Form = AllForms[Choice & 1];
                 const bool Feminine = Choice & 2, UseImpPron = Choice & 4;
                 const bool Pronoun = PronounMood || (ImperativeSlot && UseImpPron);
                 // The choice with the same form whose repeat this one would be.
@@ -90,13 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 if (UseImpPron && !ImperativeSlot) Same &= ~4;
                 if (Feminine && !Pronoun) Same &= ~2;
                 if (Same != Choice && !Everything) continue;
-                Composed[Choice] = ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person,
-                                               Genders[Feminine ? 1 : 0], UseImpPron, ModelFile);
+                Composed[Choice] =
+                    ComposeForm(Verb, S, Form, AllGenders[Feminine ? 1 : 0], UseImpPron, ModelFile);
                 if (Same != Choice) {
                     FUZZ_REQUIRE(Composed[Choice] == Composed[Same]);
                     continue;
                 }
-                if (Form == "negative" && Composed[Choice] != "n/a")
+                if (Form == TForm::Negative && Composed[Choice] != "n/a")
                     FUZZ_REQUIRE(Composed[Choice].find("no ") != std::string::npos);
                 for (int Sep = 0; Sep < 4; ++Sep)
                     CheckCell(Composed[Choice], Sep & 1, Sep & 2);

@@ -8,8 +8,11 @@
 
 #include "fuzz_support.h"
 #include "ini_file.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs.h"
+#include "utf8.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -43,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FUZZ_REQUIRE(E.Value.find_first_of("\r\n") == std::string::npos);
         const std::string Read = Ini.ReadString(E.Section, E.Key, Missing);
         FUZZ_REQUIRE(Read != Missing);
-        if (Seen.emplace(AsciiCase(E.Section, false), AsciiCase(E.Key, false)).second)
+        if (Seen.emplace(utf8::LowerAscii(E.Section), utf8::LowerAscii(E.Key)).second)
             FUZZ_REQUIRE(Read == E.Value);
-        FUZZ_REQUIRE(Ini.ReadString(AsciiCase(E.Section, true), AsciiCase(E.Key, true), Missing) == Read);
+        FUZZ_REQUIRE(Ini.ReadString(utf8::UpperAscii(E.Section), utf8::UpperAscii(E.Key), Missing) == Read);
     }
     LastLine = 0;
     for (const TIniFile::TSectionHead& H : Ini.SectionHeads()) {
@@ -54,13 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     // The look-ups the conjugation makes; names match in any letter case.
-    static const std::vector<TSlot> Slots = AllSlots();
-    for (const TSlot& S : Slots) {
-        const std::string Section = SlotSection(S.Mood, S.Tense);
-        const std::string Key = SlotKey(S.Mood, S.Number, S.Person);
+    for (const TSlot& S : SlotsInFillOrder()) {
+        const std::string Section = SlotSection(S);
+        const std::string Key = SlotKey(S);
         const std::string Read = Ini.ReadString(Section, Key, Missing);
-        FUZZ_REQUIRE(Ini.ReadString(AsciiCase(Section, true), AsciiCase(Key, true), Missing) == Read);
-        if (Read != Missing) FUZZ_REQUIRE(Seen.count({Section, AsciiCase(Key, false)}) == 1);
+        FUZZ_REQUIRE(Ini.ReadString(utf8::UpperAscii(Section), utf8::UpperAscii(Key), Missing) == Read);
+        if (Read != Missing) FUZZ_REQUIRE(Seen.count({Section, utf8::LowerAscii(Key)}) == 1);
     }
 
     // A byte-order mark in front changes nothing.

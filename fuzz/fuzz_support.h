@@ -1,7 +1,6 @@
 #pragma once
-// Shared by the fuzz targets: a check that stops the run with a message, the
-// ASCII case mapping that the INI reader uses for its names, and the split of
-// an input into a verb list and a model text.
+// Shared by the fuzz targets: a check that stops the run with a message and
+// the split of an input into a verb list and a model text.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +14,6 @@
             std::abort();                                                                                    \
         }                                                                                                    \
     } while (false)
-
-inline std::string AsciiCase(std::string S, bool Upper)
-{
-    for (char& C : S) {
-        if (Upper && C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-        if (!Upper && C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-    }
-    return S;
-}
 
 // An input of two data files: a verb list, then a line "%%", then a model
 // form file. Without the line, all of it is the list.

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "utf8.h"
+
+using namespace qlr;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

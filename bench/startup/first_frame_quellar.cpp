@@ -4,6 +4,8 @@
 #include "qlr_app.h"
 #include "qlr_start.h"
 
+using namespace qlr;
+
 int main(int argc, char** argv)
 {
     TApplication App(argc, argv);

@@ -15,6 +15,8 @@
 #include "qlr_help.h"
 #include "text_file.h"
 
+using namespace qlr;
+
 namespace fs = std::filesystem;
 
 namespace {

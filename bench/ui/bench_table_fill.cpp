@@ -14,14 +14,18 @@
 #include <vector>
 
 #include "qlr_conj.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+
+using namespace qlr;
 
 namespace {
 
 const TVerb Tener{"tener", "", 'I'};
 const TVerb Comer{"comer", "", 'R'};
 const TVerb Vender{"vender", "", 'T'};
-const TVerb* const Verbs[2][2] = {{&Tener, &Tener}, {&Comer, &Vender}}; // verb, model
+// Each verb with its model, as ResolveVerb gives them.
+const TResolvedVerb Verbs[2] = {{Tener, FindClassLetter('I'), FindModelFamily("tener"), Tener},
+                                {Comer, FindClassLetter('R'), FindModelFamily("vender"), Vender}};
 
 struct TCellLook {
     QLineEdit* Cell;
@@ -35,8 +39,8 @@ struct TShownTable {
     TShownTable()
     {
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        ModelFiles.OpenModelFile(Tener);
-        Window.SetTable(Tener, Tener, Options);
+        ModelFileCache.OpenModelFile(Tener);
+        Window.SetTable(Verbs[0], Options);
         Window.show();
         QApplication::processEvents();
     }
@@ -44,15 +48,15 @@ struct TShownTable {
     // (--toggle-collect='*TShownTable::Fill*').
     [[gnu::noinline]] void Fill(int I)
     {
-        const TVerb& Verb = *Verbs[I & 1][0];
-        const TVerb& Model = *Verbs[I & 1][1];
-        ModelFiles.OpenModelFile(Model);
-        Window.FillConjTable(Verb, Model, "affirmative", "masculine", Options, ModelFiles.ModelFile());
+        const TResolvedVerb& Verb = Verbs[I & 1];
+        ModelFileCache.OpenModelFile(Verb.ModelVerb);
+        Window.FillConjTable(Verb, TForm::Affirmative, TGender::Masculine, Options,
+                             ModelFileCache.ModelFile());
         QCoreApplication::processEvents();
     }
     TConjOptions Options;
-    TModelFileCache ModelFiles;
-    TfConj Window{ModelFiles};
+    TModelFileCache ModelFileCache;
+    TfConj Window{ModelFileCache};
 };
 
 void BM_TableFill(benchmark::State& State)

@@ -3,6 +3,8 @@
 #include "text_file.h"
 #include "utf8.h"
 
+namespace qlr {
+
 namespace {
 
 // Appends Line to Out in pieces of at most Width characters, each but the
@@ -57,3 +59,5 @@ std::vector<std::size_t> LongHelpLines(const std::string& Text, int Width)
     });
     return Long;
 }
+
+} // namespace qlr

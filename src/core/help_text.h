@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace qlr {
+
 // The longest line, in characters, that the help window lays out quickly:
 // its text box lays a line out whole, and the time of that grows much faster
 // than the line, so a longer line is shown broken into lines of this length.
@@ -18,3 +20,5 @@ std::string HelpTextForDisplay(const std::string& Text, int Width = MaxHelpLineC
 
 // The numbers (from 1) of the lines of Text longer than Width characters.
 std::vector<std::size_t> LongHelpLines(const std::string& Text, int Width = MaxHelpLineChars);
+
+} // namespace qlr

@@ -1,15 +1,13 @@
 #include "ini_file.h"
 
 #include "text_file.h"
+#include "utf8.h"
 
 #include <algorithm>
 
-namespace {
+namespace qlr {
 
-char LowerAscii(char C)
-{
-    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
+namespace {
 
 std::string_view TrimBlanks(std::string_view S)
 {
@@ -32,8 +30,8 @@ bool TIniFile::TCaseLess::operator()(std::string_view A, std::string_view B) con
 {
     const std::size_t N = std::min(A.size(), B.size());
     for (std::size_t I = 0; I < N; ++I) {
-        const char X = LowerAscii(A[I]);
-        const char Y = LowerAscii(B[I]);
+        const char X = utf8::LowerAscii(A[I]);
+        const char Y = utf8::LowerAscii(B[I]);
         if (X != Y) return static_cast<unsigned char>(X) < static_cast<unsigned char>(Y);
     }
     return A.size() < B.size();
@@ -84,3 +82,5 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
     const auto K = S->second.find(Key);
     return K == S->second.end() ? Default : K->second;
 }
+
+} // namespace qlr

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qlr {
+
 class TIniFile {
 public:
     TIniFile() = default; // a reader without values
@@ -49,3 +51,5 @@ private:
     std::vector<TEntry> FEntries;
     std::vector<TSectionHead> FSectionHeads;
 };
+
+} // namespace qlr

@@ -3,6 +3,8 @@
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
+namespace qlr {
+
 namespace {
 
 bool Has(const std::string& S, char C)
@@ -30,13 +32,12 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 
-TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
-                          bool ConjSep2)
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
+                          bool ConjColorSame, bool ConjSep2)
 {
     TColor Colour = clDefault;
     if (Form != "n/a" && ConjColorIrreg) {
-        const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-        const TColourMarks Marks = Class ? Class->Marks : TColourMarks::None;
+        const TColourMarks Marks = Verb.Class ? Verb.Class->Marks : TColourMarks::None;
         if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;
         } else if (Marks == TColourMarks::Irregular) {
@@ -54,19 +55,14 @@ TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjC
     return Colour;
 }
 
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
-                                        const std::string& FormWord, const std::string& GenderWord,
+std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile)
 {
-    static const std::vector<TSlot> Slots = AllSlots();
+    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
     std::vector<TConjCell> Cells;
     Cells.reserve(Slots.size());
     for (const TSlot& S : Slots) {
-        TConjCell Cell{S,
-                       ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, FormWord, S.Number, S.Person, GenderWord,
-                                   Options.UseImpPron, ModelFile),
-                       {},
-                       clDefault};
+        TConjCell Cell{S, ComposeForm(Verb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
         Cell.Text = Cell.Composed;
         ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
         Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,
@@ -75,3 +71,5 @@ std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVer
     }
     return Cells;
 }
+
+} // namespace qlr

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ini_file.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs.h"
+
+namespace qlr {
 
 using TColor = std::uint32_t;            // 0x00BBGGRR
 constexpr TColor clDefault = 0x20000000; // the control's normal colour
@@ -22,9 +24,9 @@ constexpr TColor clBlue = 0xFF0000;
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 
 // The cell's text colour from the marks of the unchanged composed form and the
-// verb's class letter.
-TColor IrregularityColour(const TVerb& Verb, const std::string& Form, bool ConjColorIrreg, bool ConjColorSame,
-                          bool ConjSep2);
+// verb's class.
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
+                          bool ConjColorSame, bool ConjSep2);
 
 // The display options a table request copies from the main window's menu.
 struct TConjOptions {
@@ -44,8 +46,9 @@ struct TConjCell {
     TColor Colour = clDefault;
 };
 
-// Every slot of Verb (51, in AllSlots order) as the table shows it for one form
-// and gender word; shared by the table window and the data tool.
-std::vector<TConjCell> ComposeConjTable(const TVerb& Verb, const TVerb& ModelVerb,
-                                        const std::string& FormWord, const std::string& GenderWord,
+// Every slot of Verb (51, in fill order) as the table shows it for one form
+// and gender; shared by the table window and the data tool.
+std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile);
+
+} // namespace qlr

@@ -3,45 +3,24 @@
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
-const TVerb NoVerb{"", "", '?'};
+namespace qlr {
 
-const std::array<std::string, 5> Moods{"infinitive", "participle", "imperative", "indicative", "subjunctive"};
-const std::array<int, 5> TenseCounts{1, 2, 1, 5, 2};
-const TTenses Tenses{{
-    {"infinitive", "", "", "", ""},
-    {"gerund", "past participle", "", "", ""},
-    {"imperative", "", "", "", ""},
-    {"present", "imperfect", "preterite", "future", "conditional"},
-    {"present", "imperfect", "", "", ""},
-}};
-const std::array<std::string, 2> Forms{"affirmative", "negative"};
-const std::array<std::string, 2> Numbers{"singular", "plural"};
-const std::array<std::string, 3> Persons{"1st person", "2nd person", "3rd person"};
-const std::array<std::string, 2> Genders{"masculine", "feminine"};
-const std::array<std::array<std::string, 3>, 2> PronounsMasc{
-    {{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}};
-const std::array<std::array<std::string, 3>, 2> PronounsFem{
-    {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
+const TVerb NoVerb{"", "", NotListedLetter};
 
 namespace {
 
-bool IsBareMood(const std::string& Mood)
-{
-    return Mood == "infinitive" || Mood == "participle";
-}
-
-bool EndsInEr(const std::string& Infinitive)
-{
-    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
-}
+const std::array<std::array<const char*, 3>, 2> PronounsMasc{
+    {{"yo", "tú", "él"}, {"nosotros", "vosotros", "ellos"}}}; // [number][person]
+const std::array<std::array<const char*, 3>, 2> PronounsFem{
+    {{"yo", "tú", "ella"}, {"nosotras", "vosotras", "ellas"}}};
 
 // The stem of Verb in place of its model's: stressed slots of a family with a
 // stem vowel change it in both stems (perd → pierd, mov → muev).
-void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool ChangesVowel)
+void ReplaceStem(std::string& F, const TResolvedVerb& Verb, bool ChangesVowel)
 {
-    std::string ModelStem = StemOf(ModelVerb.Infinitive);
-    std::string VerbStem = StemOf(Verb.Infinitive);
-    const TModelFamily* Family = ChangesVowel ? FindModelFamily(ModelVerb.Infinitive) : nullptr;
+    std::string ModelStem = StemOf(Verb.ModelVerb.Infinitive);
+    std::string VerbStem = StemOf(Verb.Verb.Infinitive);
+    const TModelFamily* Family = ChangesVowel ? Verb.Family : nullptr;
     if (Family && *Family->StemVowel) {
         ModelStem = ChangeStemVowel(ModelStem, Family->StemVowel, Family->Diphthong);
         VerbStem = ChangeStemVowel(VerbStem, Family->StemVowel, Family->Diphthong);
@@ -52,106 +31,77 @@ void ReplaceStem(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool
 // The forms of a family that replaces its stored start per named verb
 // (hacer's family), or else the verb's prefix in front of the model's
 // form; a prefixed tú imperative takes the family's written accent.
-void AddPrefix(std::string& F, const TVerb& Verb, const TVerb& ModelVerb, bool TuImperative)
+void AddPrefix(std::string& F, const TResolvedVerb& Verb, bool TuImperative)
 {
-    const TModelFamily* Family = FamilyOfVerb(Verb);
+    const TModelFamily* Family = Verb.Family;
+    const std::string& Infinitive = Verb.Verb.Infinitive;
     if (Family && *Family->StoredStart) {
         for (int I = 0; I < Family->NamedStartCount; ++I)
-            if (Verb.Infinitive == Family->NamedStarts[I].Infinitive) {
+            if (Infinitive == Family->NamedStarts[I].Infinitive) {
                 utf8::ReplaceFirst(F, Family->StoredStart, Family->NamedStarts[I].Start);
                 break;
             }
         return;
     }
-    const int PrefixLength = utf8::Length(Verb.Infinitive) - utf8::Length(ModelVerb.Infinitive);
+    const int PrefixLength = utf8::Length(Infinitive) - utf8::Length(Verb.ModelVerb.Infinitive);
     if (PrefixLength <= 0) return;
-    const TModelFamily* Model = FindModelFamily(ModelVerb.Infinitive);
-    if (TuImperative && Model && *Model->AccentFrom)
-        utf8::ReplaceFirst(F, Model->AccentFrom, Model->AccentTo);
-    F = utf8::Copy(Verb.Infinitive, 1, PrefixLength) + F;
+    if (TuImperative && Family && *Family->AccentFrom)
+        utf8::ReplaceFirst(F, Family->AccentFrom, Family->AccentTo);
+    F = utf8::Copy(Infinitive, 1, PrefixLength) + F;
 }
 
 } // namespace
 
-int NumberIndex(const std::string& Number)
+bool EndsInEr(const std::string& Infinitive)
 {
-    return Number == "singular" ? 1 : 2;
+    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
 }
 
-int PersonIndex(const std::string& Person)
+std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    if (Person.empty() || Person[0] < '0' || Person[0] > '9') return 0;
-    return Person[0] - '0';
-}
-
-std::string SlotSection(const std::string& Mood, const std::string& Tense)
-{
-    std::string Section = Tense;
-    utf8::ReplaceFirst(Section, " ", "_");
-    if (IsBareMood(Mood) || Mood == "imperative") return Section;
-    return Mood + "_" + Section;
-}
-
-std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person)
-{
-    if (IsBareMood(Mood)) return "P00";
-    std::string Key = "P";
-    Key += std::to_string(NumberIndex(Number));
-    Key += std::to_string(PersonIndex(Person));
-    return Key;
-}
-
-bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
-                    const std::string& Person)
-{
-    const bool PresentLike =
-        ((Mood == "indicative" || Mood == "subjunctive") && Tense == "present") || Mood == "imperative";
-    const bool StemStressed = Number == "singular" || (Number == "plural" && Person == "3rd person");
-    return PresentLike && StemStressed;
-}
-
-std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
-                      const std::string& Number, const std::string& Person, const TIniFile& ModelFile)
-{
-    std::string F = ModelFile.ReadString(SlotSection(Mood, Tense), SlotKey(Mood, Number, Person), "");
-    if (Mood == "imperative") {
+    std::string F = ModelFile.ReadString(SlotSection(Slot), SlotKey(Slot), "");
+    if (Slot.Mood == TMood::Imperative) {
         const std::size_t Comma = F.find(',');
-        if (Comma != std::string::npos) F = Form == "affirmative" ? F.substr(0, Comma) : F.substr(Comma + 1);
+        if (Comma != std::string::npos)
+            F = Form == TForm::Affirmative ? F.substr(0, Comma) : F.substr(Comma + 1);
     }
     return F;
 }
 
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                       const std::string& Tense, const std::string& Form, const std::string& Number,
-                       const std::string& Person, const TIniFile& ModelFile)
+std::string UnderivedForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    std::string F = ModelForm(Mood, Tense, Form, Number, Person, ModelFile);
+    std::string F = StoredForm(Slot, Form, ModelFile);
+    if (F != "n/a" && Form == TForm::Negative) F = "no " + F;
+    return F;
+}
+
+std::string DeriveForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
+{
+    std::string F = StoredForm(Slot, Form, ModelFile);
     if (F == "n/a") return F;
 
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (EndsInEr(Verb.Infinitive) && Class) {
+    const TClassLetter* Class = Verb.Class;
+    if (EndsInEr(Verb.Verb.Infinitive) && Class) {
         if (Class->Derivation == TDerivation::StemReplace)
-            ReplaceStem(F, Verb, ModelVerb,
-                        Class->Rule == TModelRule::ByFamily && IsStressedSlot(Mood, Tense, Number, Person));
+            ReplaceStem(F, Verb, Class->Rule == TModelRule::ByFamily && IsStressedSlot(Slot));
         else if (Class->Derivation == TDerivation::Prefix)
-            AddPrefix(F, Verb, ModelVerb,
-                      Mood == "imperative" && Form == "affirmative" && Number == "singular" &&
-                          Person == "2nd person");
+            AddPrefix(F, Verb,
+                      Slot.Mood == TMood::Imperative && Form == TForm::Affirmative &&
+                          Slot.Number == TNumber::Singular && Slot.Person == TPerson::Second);
     }
 
-    if (Form == "negative") F = "no " + F;
+    if (Form == TForm::Negative) F = "no " + F;
     return F;
 }
 
-std::string SubjectPronoun(const std::string& Gender, const std::string& Number, const std::string& Person,
-                           const std::string& Mood)
+std::string SubjectPronoun(const TSlot& Slot, TGender Gender)
 {
-    const int N = NumberIndex(Number);
-    const int P = PersonIndex(Person);
-    if (P < 1 || P > 3) return "";
-    const auto& Table = Gender == "masculine" ? PronounsMasc : PronounsFem;
+    const int N = NumberIndex(Slot.Number);
+    const int P = PersonIndex(Slot.Person);
+    if (N < 1 || P < 1) return "";
+    const auto& Table = Gender == TGender::Masculine ? PronounsMasc : PronounsFem;
     std::string Pronoun = Table[N - 1][P - 1];
-    if (Mood == "imperative") {
+    if (Slot.Mood == TMood::Imperative) {
         if (Pronoun == "él" || Pronoun == "ella")
             Pronoun = "usted";
         else if (Pronoun == "ellos" || Pronoun == "ellas")
@@ -160,14 +110,41 @@ std::string SubjectPronoun(const std::string& Gender, const std::string& Number,
     return Pronoun;
 }
 
-std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                        const std::string& Tense, const std::string& Form, const std::string& Number,
-                        const std::string& Person, const std::string& Gender, bool UseImpPron,
-                        const TIniFile& ModelFile)
+std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                        bool UseImpPron, const TIniFile& ModelFile)
 {
-    if (!EndsInEr(Verb.Infinitive)) return "";
-    std::string F = DeriveForm(Verb, ModelVerb, Mood, Tense, Form, Number, Person, ModelFile);
-    if (F != "n/a" && (Mood == "indicative" || Mood == "subjunctive" || (Mood == "imperative" && UseImpPron)))
-        F = SubjectPronoun(Gender, Number, Person, Mood) + " " + F;
+    if (!EndsInEr(Verb.Verb.Infinitive)) return "";
+    std::string F = DeriveForm(Verb, Slot, Form, ModelFile);
+    const bool TakesPronoun = Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive ||
+                              (Slot.Mood == TMood::Imperative && UseImpPron);
+    if (F != "n/a" && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;
     return F;
 }
+
+std::string StemOf(const std::string& Infinitive)
+{
+    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
+}
+
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
+{
+    for (int P = utf8::Length(Stem); P >= 1; --P) {
+        if (utf8::Copy(Stem, P, 1) == Vowel) {
+            std::string Changed = Stem;
+            const std::size_t At = utf8::ByteOffset(Stem, P);
+            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
+            return Changed;
+        }
+    }
+    return Stem;
+}
+
+std::string RequiredStart(const TModelFamily& Family, bool Stressed)
+{
+    if (*Family.StoredStart) return Family.StoredStart;
+    if (!Family.StemIsReplaced) return "";
+    const std::string Stem = StemOf(Family.Model);
+    return Stressed && *Family.StemVowel ? ChangeStemVowel(Stem, Family.StemVowel, Family.Diphthong) : Stem;
+}
+
+} // namespace qlr

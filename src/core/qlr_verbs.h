@@ -1,13 +1,14 @@
 #pragma once
-// Grammar vocabulary, verb records, the conjugation engine and form composition.
-// Grammatical categories travel as the English words of these tables and are
-// decided by exact comparison. C++ arrays are 0-based: entry i of a table
-// that the grammar numbers from 1 is Table[i - 1].
+// Verb records, the conjugation engine and form composition.
 
 #include <array>
 #include <string>
 
 #include "ini_file.h"
+#include "qlr_grammar.h"
+#include "qlr_verbs_models.h"
+
+namespace qlr {
 
 struct TVerb {
     std::string Infinitive;
@@ -16,55 +17,53 @@ struct TVerb {
 };
 using TVerbs = std::array<TVerb, 100>;
 
-extern const TVerb NoVerb; // empty texts, class letter '?'
+// The class letter of NoVerb, which a verb that is not listed carries.
+constexpr char NotListedLetter = '?';
+extern const TVerb NoVerb; // empty texts, class letter NotListedLetter
 
-using TTenses = std::array<std::array<std::string, 5>, 5>;
+// A verb looked up once (see ResolveVerb): its class, the family of its model
+// and its model verb, which the draw, the derivation and the colours read.
+struct TResolvedVerb {
+    TVerb Verb;
+    const TClassLetter* Class = nullptr;  // null for a letter that names no class
+    const TModelFamily* Family = nullptr; // the family its model heads; null where it heads none
+    TVerb ModelVerb;                      // a copy of NoVerb when no model fits
+};
 
-extern const std::array<std::string, 5> Moods;
-extern const std::array<int, 5> TenseCounts;
-extern const TTenses Tenses; // [mood][tense]; cells past a mood's count are empty
-extern const std::array<std::string, 2> Forms;
-extern const std::array<std::string, 2> Numbers;
-extern const std::array<std::string, 3> Persons;
-extern const std::array<std::string, 2> Genders;
-extern const std::array<std::array<std::string, 3>, 2> PronounsMasc; // [number][person]
-extern const std::array<std::array<std::string, 3>, 2> PronounsFem;
-
-// 1 for "singular", 2 for any other word.
-int NumberIndex(const std::string& Number);
-// The value of the first character of the person word ("3rd person" gives 3).
-int PersonIndex(const std::string& Person);
-
-// Section and key of a slot in a model form file.
-std::string SlotSection(const std::string& Mood, const std::string& Tense);
-std::string SlotKey(const std::string& Mood, const std::string& Number, const std::string& Person);
-
-// The slots whose stem carries the stress, where e→ie and o→ue fall: the
-// singular and the third person plural of the present tenses and the imperative.
-bool IsStressedSlot(const std::string& Mood, const std::string& Tense, const std::string& Number,
-                    const std::string& Person);
+// Whether the infinitive ends in "er" (its last two bytes): only such verbs conjugate.
+bool EndsInEr(const std::string& Infinitive);
 
 // The model's stored form for a slot, before any derivation: for the
-// imperative, the part of the form word (before the comma for the affirmative,
+// imperative, the variant of the form (before the comma for the affirmative,
 // after it for the negative). The empty text when the file lacks it.
-std::string ModelForm(const std::string& Mood, const std::string& Tense, const std::string& Form,
-                      const std::string& Number, const std::string& Person, const TIniFile& ModelFile);
+std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
+
+// The bare form of a verb that takes its model's forms as they stand: the
+// stored form, with "no " in front for the negative; "n/a" unchanged.
+std::string UnderivedForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
 
 // The bare form of Verb in one slot, still in markup, with "no " in front for
-// the negative form: one value of ModelFile with Verb's stem transferred in.
-// "n/a" passes unchanged.
-std::string DeriveForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                       const std::string& Tense, const std::string& Form, const std::string& Number,
-                       const std::string& Person, const TIniFile& ModelFile);
+// the negative form: one value of ModelFile (its model's) with Verb's stem
+// transferred in. "n/a" passes unchanged.
+std::string DeriveForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, const TIniFile& ModelFile);
 
 // The subject pronoun; in the imperative the third persons become usted/ustedes.
-std::string SubjectPronoun(const std::string& Gender, const std::string& Number, const std::string& Person,
-                           const std::string& Mood);
+// Empty for a slot without a person.
+std::string SubjectPronoun(const TSlot& Slot, TGender Gender);
 
 // The complete form in markup: the pronoun and a blank in front of the bare
 // form for the indicative, the subjunctive, and the imperative when
 // UseImpPron is set. Empty for an infinitive that does not end in "er".
-std::string ComposeForm(const TVerb& Verb, const TVerb& ModelVerb, const std::string& Mood,
-                        const std::string& Tense, const std::string& Form, const std::string& Number,
-                        const std::string& Person, const std::string& Gender, bool UseImpPron,
-                        const TIniFile& ModelFile);
+std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                        bool UseImpPron, const TIniFile& ModelFile);
+
+// The infinitive without its last two characters.
+std::string StemOf(const std::string& Infinitive);
+// Replaces the last Vowel of Stem by Diphthong, counting characters.
+std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong);
+
+// The text every stored form of a family's model begins with where derived
+// verbs replace it, in stressed or unstressed slots; empty for prefix families.
+std::string RequiredStart(const TModelFamily& Family, bool Stressed);
+
+} // namespace qlr

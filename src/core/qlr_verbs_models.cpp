@@ -4,13 +4,15 @@
 
 #include "utf8.h"
 
+namespace qlr {
+
 namespace {
 
 using enum TVerbGroup;
 using enum TModelRule;
 using enum TDerivation;
 
-const std::array<TClassLetter, 6> ClassLetters{{
+const std::array<TClassLetter, 6> ClassLetterTable{{
     {'R', Regular, Fixed, "vender", StemReplace, TColourMarks::None},
     {'T', RegularModel, Fixed, "vender", None, TColourMarks::None},
     {'I', Irregular, Self, "", None, TColourMarks::Irregular},
@@ -50,9 +52,14 @@ const TModelFamily* FamilyByStemVowel(const std::string& Inf, char MemberLetter)
 
 const TClassLetter* FindClassLetter(char Letter)
 {
-    for (const TClassLetter& C : ClassLetters)
+    for (const TClassLetter& C : ClassLetterTable)
         if (C.Letter == Letter) return &C;
     return nullptr;
+}
+
+std::span<const TClassLetter> ClassLetters()
+{
+    return ClassLetterTable;
 }
 
 const TModelFamily* FindModelFamily(std::string_view Model)
@@ -67,29 +74,25 @@ std::span<const TModelFamily> ModelFamilies()
     return Families;
 }
 
-const TModelFamily* FamilyOfVerb(const TVerb& Verb)
+const TModelFamily* FamilyOfVerb(const TClassLetter& Class, const std::string& Infinitive)
 {
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (!Class || Class->Rule != ByFamily) return nullptr;
+    if (Class.Rule != ByFamily) return nullptr;
     for (const TModelFamily& F : Families)
-        if (F.MemberLetter == Verb.ClassLetter && *F.Ending && utf8::EndsWith(Verb.Infinitive, F.Ending))
-            return &F;
-    return FamilyByStemVowel(Verb.Infinitive, Verb.ClassLetter);
+        if (F.MemberLetter == Class.Letter && *F.Ending && utf8::EndsWith(Infinitive, F.Ending)) return &F;
+    return FamilyByStemVowel(Infinitive, Class.Letter);
 }
 
-std::string ModelNameOf(const TVerb& Verb)
+std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive)
 {
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (!Class) return "";
-    switch (Class->Rule) {
+    switch (Class.Rule) {
     case Fixed:
-        return Class->FixedModel;
+        return Class.FixedModel;
     case Self:
-        return Verb.Infinitive;
+        return Infinitive;
     case ByFamily:
         break;
     }
-    const TModelFamily* Family = FamilyOfVerb(Verb);
+    const TModelFamily* Family = FamilyOfVerb(Class, Infinitive);
     return Family ? Family->Model : "";
 }
 
@@ -108,28 +111,4 @@ std::string SelectorWord(TVerbGroup Group)
     return "";
 }
 
-std::string StemOf(const std::string& Infinitive)
-{
-    return utf8::Copy(Infinitive, 1, utf8::Length(Infinitive) - 2);
-}
-
-std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong)
-{
-    for (int P = utf8::Length(Stem); P >= 1; --P) {
-        if (utf8::Copy(Stem, P, 1) == Vowel) {
-            std::string Changed = Stem;
-            const std::size_t At = utf8::ByteOffset(Stem, P);
-            Changed.replace(At, utf8::CharBytes(Stem, At), Diphthong);
-            return Changed;
-        }
-    }
-    return Stem;
-}
-
-std::string RequiredStart(const TModelFamily& Family, bool Stressed)
-{
-    if (*Family.StoredStart) return Family.StoredStart;
-    if (!Family.StemIsReplaced) return "";
-    const std::string Stem = StemOf(Family.Model);
-    return Stressed && *Family.StemVowel ? ChangeStemVowel(Stem, Family.StemVowel, Family.Diphthong) : Stem;
-}
+} // namespace qlr

@@ -1,13 +1,14 @@
 #pragma once
 // The model verbs: every class letter and every model family, in one place.
-// GetModelVerb, the derivation, the cell colours, the exercise selector and
-// the data check all read these tables; no other file names a model verb.
+// ResolveVerb, the derivation, the cell colours, the exercise selection and
+// the data check all read these tables; no other file names a model verb or
+// says what a class letter means.
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "qlr_verbs.h"
+namespace qlr {
 
 // What a class letter says about its verbs.
 enum class TVerbGroup { Regular, RegularModel, Irregular, SemiIrregular };
@@ -47,27 +48,23 @@ struct TModelFamily {
     const char* AccentTo;
 };
 
+// Null for a letter that names no class.
 const TClassLetter* FindClassLetter(char Letter);
 const TModelFamily* FindModelFamily(std::string_view Model);
+// Every class letter, in the order of the table above.
+std::span<const TClassLetter> ClassLetters();
 // Every family, in the order they are tried.
 std::span<const TModelFamily> ModelFamilies();
 
 // The family a verb of a family class belongs to by its ending or stem
 // vowel; null for other classes and when none fits.
-const TModelFamily* FamilyOfVerb(const TVerb& Verb);
+const TModelFamily* FamilyOfVerb(const TClassLetter& Class, const std::string& Infinitive);
 
-// The name of Verb's model verb; empty when no model fits.
-std::string ModelNameOf(const TVerb& Verb);
+// The name of the model verb of a verb of this class; empty when no model fits.
+std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive);
 
 // The selector word of a group ("er_regall" …); empty for the regular model's
 // own class, which only "er_all" admits.
 std::string SelectorWord(TVerbGroup Group);
 
-// The infinitive without its last two characters.
-std::string StemOf(const std::string& Infinitive);
-// Replaces the last Vowel of Stem by Diphthong, counting characters.
-std::string ChangeStemVowel(const std::string& Stem, const std::string& Vowel, const std::string& Diphthong);
-
-// The text every stored form of a family's model begins with where derived
-// verbs replace it, in stressed or unstressed slots; empty for prefix families.
-std::string RequiredStart(const TModelFamily& Family, bool Stressed);
+} // namespace qlr

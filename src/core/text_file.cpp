@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace qlr {
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& FileName, const std::string& Reason)
@@ -31,28 +33,51 @@ private:
     int FFd;
 };
 
-// Counts the line ends in Chunk; a LF right after a CR (perhaps at the end of
-// the previous chunk) ends no further line.
-std::size_t CountLineEnds(std::string_view Chunk, bool& AfterCr)
-{
-    std::size_t Ends = 0;
-    for (char C : Chunk) {
-        if (C == '\r' || (C == '\n' && !AfterCr)) ++Ends;
-        AfterCr = C == '\r';
+// Counts the lines of a text that is read piece by piece, as SplitLines
+// counts them in the whole; Add looks again only at what follows the last
+// line counted. A CR at the very end ends a line whose LF may still follow:
+// it counts (Pending), but Start stays before that line, so that a LF read
+// next is not taken for a line of its own.
+struct TLineCount {
+    std::size_t Start = 0;    // where the first line not yet counted begins
+    std::size_t Lines = 0;    // the lines that end before Start
+    std::size_t Searched = 0; // no line end from Start up to here
+    bool Pending = false;
+    std::size_t Ended() const { return Lines + (Pending ? 1 : 0); }
+    // Counts the lines of Text, the text read so far, up to MaxLines.
+    void Add(std::string_view Text, std::size_t MaxLines)
+    {
+        Pending = false;
+        while (Lines < MaxLines) {
+            const TLineSpan Line = LineAt(Text, Start, Searched);
+            if (Line.End == Text.size()) {
+                Searched = Text.size();
+                return;
+            }
+            if (Line.Next == Text.size() && Text[Line.End] == '\r') {
+                Pending = true;
+                Searched = Line.End;
+                return;
+            }
+            ++Lines;
+            Start = Searched = Line.Next;
+        }
     }
-    return Ends;
-}
-
-// The length of Text up to and with its MaxLines-th line end.
-std::size_t LengthOfLines(std::string_view Text, std::size_t MaxLines)
-{
-    std::size_t Ends = 0;
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] == '\n' || (Text[I] == '\r' && (I + 1 == Text.size() || Text[I + 1] != '\n')))
-            if (++Ends == MaxLines) return I + 1;
+    // Keeps of Text only what the next piece can change: the line not yet
+    // ended, cut to one character (its length does not count), and its CR.
+    void Forget(std::string& Text)
+    {
+        const bool Open = Start < (Pending ? Searched : Text.size());
+        Text = std::string(Open ? "x" : "") + (Pending ? "\r" : "");
+        Start = 0;
+        Searched = Open ? 1 : 0;
     }
-    return Text.size();
-}
+    // The lines of the whole text, once it is all read: a last line without a line end is one too.
+    std::size_t Total(std::string_view Text) const
+    {
+        return Ended() + (!Pending && Start < Text.size() ? 1 : 0);
+    }
+};
 
 // The file opened for reading, with its size; a descriptor below 0 when
 // nothing is at the name. Throws for anything but a regular file.
@@ -83,23 +108,21 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
 
     TDataFile Result{true, {}};
     char Buffer[65536];
-    std::size_t Lines = 0;
-    bool AfterCr = false;
-    // A CR at the end of what was read may be the first half of a CR LF.
-    while (Lines < MaxLines || AfterCr) {
+    TLineCount Count;
+    // A pending CR may be the first half of a CR LF: reading goes on for its LF.
+    while (Count.Lines < MaxLines) {
         const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
         if (Got < 0 && errno == EINTR) continue;
         if (Got < 0) Fail(FileName, std::strerror(errno));
         if (Got == 0) break;
-        const std::string_view Chunk(Buffer, static_cast<std::size_t>(Got));
-        if (MaxLines != std::string::npos) Lines += CountLineEnds(Chunk, AfterCr);
+        Result.Text.append(Buffer, static_cast<std::size_t>(Got));
+        if (MaxLines != std::string::npos) Count.Add(Result.Text, MaxLines);
         // A file growing while it is read is held to the same limit.
-        if (Result.Text.size() + Chunk.size() > MaxBytes && Lines < MaxLines) Fail(FileName, TooLarge);
-        Result.Text.append(Chunk);
+        if (Result.Text.size() > MaxBytes && Count.Ended() < MaxLines) Fail(FileName, TooLarge);
     }
     if (MaxLines != std::string::npos) {
         // The last chunk may end past the limit; what counts is where the last line used ends.
-        Result.Text.resize(LengthOfLines(Result.Text, MaxLines));
+        if (Count.Lines == MaxLines) Result.Text.resize(Count.Start);
         if (Result.Text.size() > MaxBytes) Fail(FileName, TooLarge);
     }
     return Result;
@@ -138,20 +161,18 @@ std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset)
     if (File.Fd() < 0) return 0;
     if (::lseek(File.Fd(), static_cast<off_t>(Offset), SEEK_SET) < 0) Fail(Name.Str(), std::strerror(errno));
     char Buffer[65536];
-    std::size_t Ends = 0;
-    bool AfterCr = false, Any = false;
-    char Last = '\n';
+    std::string Text;
+    TLineCount Count;
     for (;;) {
         const ssize_t Got = ::read(File.Fd(), Buffer, sizeof Buffer);
         if (Got < 0 && errno == EINTR) continue;
         if (Got < 0) Fail(Name.Str(), std::strerror(errno));
         if (Got == 0) break;
-        Ends += CountLineEnds(std::string_view(Buffer, static_cast<std::size_t>(Got)), AfterCr);
-        Last = Buffer[Got - 1];
-        Any = true;
+        Text.append(Buffer, static_cast<std::size_t>(Got));
+        Count.Add(Text, std::string::npos);
+        Count.Forget(Text);
     }
-    // A last line without a line end is a line too.
-    return Ends + (Any && Last != '\n' && Last != '\r' ? 1 : 0);
+    return Count.Total(Text);
 }
 
 std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLines)
@@ -164,3 +185,5 @@ std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLine
     });
     return Lines;
 }
+
+} // namespace qlr

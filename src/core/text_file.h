@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qlr {
+
 // Size limits by kind of file; no real data file comes near them.
 constexpr std::size_t MaxModelFileBytes = 1024 * 1024;
 constexpr std::size_t MaxVerbListBytes = 4 * 1024 * 1024; // of the lines used
@@ -52,20 +54,34 @@ TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::si
 // file. Throws as ReadDataFile.
 std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset);
 
+// The line of Text that starts at Start: where it ends, and where the next
+// one starts. CR LF, LF and a lone CR each end a line; End is Text.size() for
+// a line without an end. The search for the end begins at SearchFrom, where a
+// caller knows the text before it to hold none.
+struct TLineSpan {
+    std::size_t End;
+    std::size_t Next;
+};
+inline TLineSpan LineAt(std::string_view Text, std::size_t Start, std::size_t SearchFrom = 0)
+{
+    const std::size_t Found = Text.find_first_of("\r\n", SearchFrom > Start ? SearchFrom : Start);
+    if (Found == std::string_view::npos) return {Text.size(), Text.size() + 1};
+    const bool CrLf = Text[Found] == '\r' && Found + 1 < Text.size() && Text[Found + 1] == '\n';
+    return {Found, Found + (CrLf ? 2 : 1)};
+}
+
 // Calls OnLine(Line) for each line of Text without its end, until it returns
-// false. CR LF, LF and a lone CR each end a line; a line end at the very end
-// of the text gives no further empty line.
+// false. A line end at the very end of the text gives no further empty line.
 template <class TOnLine> void ForEachLine(std::string_view Text, TOnLine&& OnLine)
 {
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        const std::size_t Found = Text.find_first_of("\r\n", Start);
-        const std::size_t End = Found == std::string_view::npos ? Text.size() : Found;
-        const std::string_view Line = Text.substr(Start, End - Start);
-        Start = End + ((End + 1 < Text.size() && Text[End] == '\r' && Text[End + 1] == '\n') ? 2 : 1);
-        if (!OnLine(Line)) return;
+    for (std::size_t Start = 0; Start < Text.size();) {
+        const TLineSpan Line = LineAt(Text, Start);
+        if (!OnLine(Text.substr(Start, Line.End - Start))) return;
+        Start = Line.Next;
     }
 }
 
 // The lines of ForEachLine, at most MaxLines of them.
 std::vector<std::string> SplitLines(const std::string& Text, std::size_t MaxLines = std::string::npos);
+
+} // namespace qlr

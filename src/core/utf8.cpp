@@ -1,6 +1,6 @@
 #include "utf8.h"
 
-namespace utf8 {
+namespace qlr::utf8 {
 
 namespace {
 
@@ -163,4 +163,18 @@ void ReplaceFirst(std::string& S, const std::string& What, const std::string& By
     if (At != std::string::npos) S.replace(At, What.size(), By);
 }
 
-} // namespace utf8
+std::string LowerAscii(std::string S)
+{
+    for (char& C : S)
+        C = LowerAscii(C);
+    return S;
+}
+
+std::string UpperAscii(std::string S)
+{
+    for (char& C : S)
+        C = UpperAscii(C);
+    return S;
+}
+
+} // namespace qlr::utf8

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace utf8 {
+namespace qlr::utf8 {
 
 // Byte length of the character that starts at byte Offset (1 for an invalid byte).
 std::size_t CharBytes(const std::string& S, std::size_t Offset);
@@ -38,4 +38,17 @@ bool EndsWith(const std::string& S, const std::string& Suffix);
 // well-formed sequences match only whole sequences, so no character is split.
 void ReplaceFirst(std::string& S, const std::string& What, const std::string& By);
 
-} // namespace utf8
+// ASCII letters in the other case; every other byte, those of multi-byte
+// characters included, stays as it is. Independent of the locale.
+constexpr char LowerAscii(char C)
+{
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+constexpr char UpperAscii(char C)
+{
+    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
+}
+std::string LowerAscii(std::string S);
+std::string UpperAscii(std::string S);
+
+} // namespace qlr::utf8

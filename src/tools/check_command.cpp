@@ -6,6 +6,8 @@
 #include "text_file.h"
 #include "usage_error.h"
 
+namespace qlr {
+
 namespace {
 
 // The verb list as the program reads it, up to its 100th line, and the number
@@ -51,11 +53,13 @@ int CheckVerbList(TModelUses& Models, TProblems& P)
         WhileReading(Quoted(ModelFileNameOf(TVerb{Needed.first, "", Needed.second.ClassLetter}).substr(2)),
                      [&] { CheckModelFile(Needed.first, Needed.second, P); });
     TModelFileCache Cache;
-    for (int I = 0; I < NumVerbs; ++I)
-        if (FindClassLetter(Verbs[I].ClassLetter) && utf8::EndsWith(Verbs[I].Infinitive, "er"))
-            WhileReading("the forms of " + Quoted(Verbs[I].Infinitive) + " from " +
-                             Quoted(ModelFileNameOf(GetModelVerb(Verbs, NumVerbs, Verbs[I])).substr(2)),
-                         [&] { CheckVerbForms(Verbs[I], I + 1, Verbs, NumVerbs, Cache, P); });
+    for (int I = 0; I < NumVerbs; ++I) {
+        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+        if (Verb.Class && EndsInEr(Verb.Verb.Infinitive))
+            WhileReading("the forms of " + Quoted(Verb.Verb.Infinitive) + " from " +
+                             Quoted(ModelFileNameOf(Verb.ModelVerb).substr(2)),
+                         [&] { CheckVerbForms(Verb, I + 1, Cache, P); });
+    }
     return Listed;
 }
 
@@ -77,3 +81,5 @@ int RunCheckCommand(const std::vector<std::string>& Args)
               << " model form files, no problems\n";
     return 0;
 }
+
+} // namespace qlr

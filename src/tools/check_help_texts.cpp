@@ -5,6 +5,8 @@
 #include "out_of_memory.h"
 #include "text_file.h"
 
+namespace qlr {
+
 namespace {
 
 // More problems of one kind in one file than this are summed up in one line.
@@ -61,3 +63,5 @@ void CheckHelpTexts(TProblems& P)
     WhileReading("\"conj.txt\"", [&] { CheckHelpText("conj.txt", "Help > Grammar", P); });
     WhileReading("\"help.txt\"", [&] { CheckHelpText("help.txt", "Help > Help", P); });
 }
+
+} // namespace qlr

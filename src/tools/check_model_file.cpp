@@ -1,37 +1,28 @@
 // quellar-data check: one model form file against the format and its family.
 
-#include <algorithm>
 #include <set>
 
 #include "check_support.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 
-namespace {
+namespace qlr {
 
-std::string Lower(std::string S)
-{
-    std::transform(S.begin(), S.end(), S.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    return S;
-}
+namespace {
 
 using TSlotId = std::pair<std::string, std::string>; // section, key in lower case
 
-// The sections and keys a model form file holds, each with whether its slot is stressed.
+// The sections and keys a model form file holds, each with its slot.
 struct TExpected {
     std::set<std::string> Sections;
-    std::map<TSlotId, bool> Keys;
-    std::vector<std::pair<std::string, std::string>> Slots; // as written, in fill order
+    std::map<TSlotId, TSlot> Keys;
     TExpected()
     {
-        for (const TSlot& S : AllSlots()) {
-            const std::string Section = SlotSection(S.Mood, S.Tense),
-                              Key = SlotKey(S.Mood, S.Number, S.Person);
+        for (const TSlot& S : SlotsInFillOrder()) {
+            const std::string Section = SlotSection(S);
             Sections.insert(Section);
-            Keys[{Section, Lower(Key)}] = IsStressedSlot(S.Mood, S.Tense, S.Number, S.Person);
-            Slots.emplace_back(Section, Key);
+            Keys[{Section, utf8::LowerAscii(SlotKey(S))}] = S;
         }
     }
 };
@@ -39,6 +30,8 @@ struct TExpected {
 void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot, const std::string& Form,
                      char ClassLetter, TProblems& P)
 {
+    const TClassLetter* Class = FindClassLetter(ClassLetter);
+    const bool OnlyPlusColours = Class && Class->Marks == TColourMarks::SemiIrregular;
     if (Form.empty()) {
         P.Add(File, Line, Slot + ": the form is empty");
         return;
@@ -53,7 +46,7 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
     for (const char* Mark : {"$", "#", "*", "+"}) {
         if (CountOf(Form, Mark) > 1)
             P.Add(File, Line, Slot + ": the mark " + Quoted(Mark) + " twice in " + Quoted(Form));
-        if (ClassLetter == 'S' && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
+        if (OnlyPlusColours && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
             P.Add(File, Line,
                   Slot + ": the mark " + Quoted(Mark) + " gives a semi-irregular verb no colour; use \"+\"");
     }
@@ -63,12 +56,12 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
 }
 
 // One value: its comma, its variants' markup and the start derived verbs replace.
-void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlotId& Id,
-                const std::string& Start, char ClassLetter, TProblems& P)
+void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot& S, const std::string& Start,
+                char ClassLetter, TProblems& P)
 {
     const std::string Slot = "[" + E.Section + "] " + E.Key;
-    const bool Imperative = Id.first == "imperative";
-    if (Imperative && Id.second == "p11") {
+    const bool Imperative = S.Mood == TMood::Imperative;
+    if (IsUnusedSlot(S)) {
         if (E.Value != "n/a") P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
         return;
     }
@@ -94,7 +87,7 @@ std::map<std::string, int> CheckSectionHeads(const std::string& File, const TIni
 {
     std::map<std::string, int> SectionLine;
     for (const auto& Head : Ini.SectionHeads()) {
-        const std::string Name = Lower(Head.Name);
+        const std::string Name = utf8::LowerAscii(Head.Name);
         if (!X.Sections.count(Name))
             P.Add(File, Head.Line, "unknown section [" + Head.Name + "]");
         else if (SectionLine.count(Name))
@@ -116,7 +109,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 
     std::map<TSlotId, int> KeyLine;
     for (const auto& E : Ini.Entries()) {
-        const TSlotId Id{Lower(E.Section), Lower(E.Key)};
+        const TSlotId Id{utf8::LowerAscii(E.Section), utf8::LowerAscii(E.Key)};
         if (!X.Sections.count(Id.first)) continue;
         if (!X.Keys.count(Id)) {
             P.Add(File, E.Line, "unknown key [" + E.Section + "] " + E.Key);
@@ -126,12 +119,14 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
             P.Add(File, E.Line, "[" + E.Section + "] " + E.Key + " given twice; the first value counts");
             continue;
         }
-        CheckValue(File, E, Id, Family ? RequiredStart(*Family, X.Keys.at(Id)) : "", ClassLetter, P);
+        const TSlot& S = X.Keys.at(Id);
+        CheckValue(File, E, S, Family ? RequiredStart(*Family, IsStressedSlot(S)) : "", ClassLetter, P);
     }
 
     std::set<std::string> MissingSections;
-    for (const auto& [Section, Key] : X.Slots) {
-        if (KeyLine.count({Section, Lower(Key)}) || (Section == "imperative" && Key == "P11")) continue;
+    for (const TSlot& S : SlotsInFillOrder()) {
+        const std::string Section = SlotSection(S), Key = SlotKey(S);
+        if (KeyLine.count({Section, utf8::LowerAscii(Key)}) || IsUnusedSlot(S)) continue;
         const auto Head = SectionLine.find(Section);
         if (Head != SectionLine.end())
             P.Add(File, Head->second, "[" + Section + "] " + Key + " is missing");
@@ -168,3 +163,5 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
     }
     CheckModelText(Model, Shown, Read.Text, Use.ClassLetter, P);
 }
+
+} // namespace qlr

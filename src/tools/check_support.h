@@ -5,8 +5,11 @@
 #include <map>
 #include <string>
 
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "utf8.h"
+
+namespace qlr {
 
 // Prints each problem as "FILE:LINE: message", or "FILE: message" for a
 // problem of the whole file (line 0).
@@ -69,5 +72,6 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
 void CheckHelpTexts(TProblems& P);
 
 // Every slot of a listed verb must give a form the learner can be asked.
-void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-                    TProblems& P);
+void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache, TProblems& P);
+
+} // namespace qlr

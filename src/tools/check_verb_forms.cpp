@@ -2,37 +2,42 @@
 
 #include "check_support.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_exercise.h"
-#include "qlr_slots.h"
+#include "qlr_exercise.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs_models.h"
+
+namespace qlr {
 
 namespace {
 
-std::string SlotName(const TSlot& S, const std::string& Form)
+std::string SlotName(const TSlot& S, TForm Form)
 {
-    return (S.Mood == S.Tense || S.Mood == "participle" ? S.Tense : S.Mood + " " + S.Tense) +
-           (S.Number == "-" ? "" : ", " + S.Person + " " + S.Number) + " (" + Form + ")";
+    std::string Name;
+    if (S.Mood == TMood::Indicative || S.Mood == TMood::Subjunctive) Name.append(Word(S.Mood)).append(" ");
+    Name.append(Word(S.Tense));
+    if (HasPersons(S.Mood)) Name.append(", ").append(Word(S.Person)).append(" ").append(Word(S.Number));
+    Name.append(" (").append(Word(Form)).append(")");
+    return Name;
 }
 
 // What is wrong with the form of Verb in one slot, or empty.
-std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& S, const std::string& Form,
-                        const TIniFile& Ini)
+std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, const TIniFile& Ini)
 {
-    const std::string Bare = DeriveForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini);
-    const std::string Own = Form == "negative" ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
+    const std::string Bare = DeriveForm(Verb, S, Form, Ini);
+    const std::string Own =
+        Form == TForm::Negative ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
     if (Own.empty()) return "no form";
     if (Bare == "n/a") return "the form is n/a";
-    const TClassLetter* Class = FindClassLetter(Verb.ClassLetter);
-    if (Verb.Infinitive != ModelVerb.Infinitive && Class && Class->Derivation != TDerivation::None) {
+    const TClassLetter* Class = Verb.Class;
+    if (Verb.Verb.Infinitive != Verb.ModelVerb.Infinitive && Class &&
+        Class->Derivation != TDerivation::None) {
         // A derived verb whose form is still the model's own was not derived.
-        const TVerb AsModel{ModelVerb.Infinitive, "", 'S'};
-        if (DeriveForm(AsModel, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Ini) == Bare)
+        if (UnderivedForm(S, Form, Ini) == Bare)
             return (Class->Derivation == TDerivation::Prefix ? "the form is the model's own: "
                                                              : "the model's stem was not replaced: ") +
                    Quoted(Bare);
     }
-    std::string Cell =
-        ComposeForm(Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, "masculine", true, Ini);
+    std::string Cell = ComposeForm(Verb, S, Form, TGender::Masculine, true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
     if (Answer.find_first_of("$#*+~,") != std::string::npos ||
@@ -44,12 +49,10 @@ std::string FormProblem(const TVerb& Verb, const TVerb& ModelVerb, const TSlot& 
 
 } // namespace
 
-void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-                    TProblems& P)
+void CheckVerbForms(const TResolvedVerb& Verb, int Line, TModelFileCache& Cache, TProblems& P)
 {
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
     try {
-        Cache.OpenModelFile(ModelVerb);
+        Cache.OpenModelFile(Verb.ModelVerb);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
@@ -58,12 +61,15 @@ void CheckVerbForms(const TVerb& Verb, int Line, const TVerbs& Verbs, int NumVer
     }
     const TIniFile& Ini = Cache.ModelFile();
     int Reported = 0;
-    for (const TSlot& S : AllSlots()) {
-        if (S.Mood == "imperative" && S.Number == "singular" && S.Person == "1st person") continue;
-        for (const std::string& Form : Forms) {
-            const std::string Problem = FormProblem(Verb, ModelVerb, S, Form, Ini);
+    for (const TSlot& S : SlotsInFillOrder()) {
+        if (IsUnusedSlot(S)) continue;
+        for (const TForm Form : AllForms) {
+            const std::string Problem = FormProblem(Verb, S, Form, Ini);
             if (!Problem.empty() && Reported++ < 5)
-                P.Add("verbs.txt", Line, Quoted(Verb.Infinitive) + ", " + SlotName(S, Form) + ": " + Problem);
+                P.Add("verbs.txt", Line,
+                      Quoted(Verb.Verb.Infinitive) + ", " + SlotName(S, Form) + ": " + Problem);
         }
     }
 }
+
+} // namespace qlr

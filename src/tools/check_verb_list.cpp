@@ -3,7 +3,20 @@
 #include "check_support.h"
 #include "qlr_verbs_models.h"
 
+namespace qlr {
+
 namespace {
+
+// "R T I i S s": every class letter, in the table's order.
+std::string ClassLetterList()
+{
+    std::string List;
+    for (const TClassLetter& C : ClassLetters()) {
+        if (!List.empty()) List += ' ';
+        List += C.Letter;
+    }
+    return List;
+}
 
 // The line of the first record with this infinitive, or 0.
 int LineOf(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
@@ -31,7 +44,8 @@ bool CheckColumns(const std::string& Raw, const TVerb& V, int Line, TProblems& P
         P.Add("verbs.txt", Line, "the class letter is not a single-byte letter");
     if (!FindClassLetter(V.ClassLetter)) {
         P.Add("verbs.txt", Line,
-              "column 16 holds " + Quoted(utf8::Copy(Raw, 16, 1)) + ", not a class letter (R T I i S s)");
+              "column 16 holds " + Quoted(utf8::Copy(Raw, 16, 1)) + ", not a class letter (" +
+                  ClassLetterList() + ")");
         return false;
     }
     return true;
@@ -39,7 +53,7 @@ bool CheckColumns(const std::string& Raw, const TVerb& V, int Line, TProblems& P
 
 void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& FirstLine, TProblems& P)
 {
-    if (V.Infinitive.size() < 3 || V.Infinitive.compare(V.Infinitive.size() - 2, 2, "er") != 0)
+    if (V.Infinitive.size() < 3 || !EndsInEr(V.Infinitive))
         P.Add("verbs.txt", Line, Quoted(V.Infinitive) + " does not end in \"er\"");
     if (V.Infinitive.find(' ') != std::string::npos)
         P.Add("verbs.txt", Line,
@@ -54,18 +68,19 @@ void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& First
 // The model of V, noted in Models; false when no model fits.
 bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TModelUses& Models, TProblems& P)
 {
-    const TVerb Model = GetModelVerb(Verbs, NumVerbs, V);
+    const TResolvedVerb Resolved = ResolveVerb(V, Verbs, NumVerbs);
+    const TVerb& Model = Resolved.ModelVerb;
     if (Model.Infinitive.empty()) {
         P.Add("verbs.txt", Line,
               "no model verb fits " + Quoted(V.Infinitive) + " of class " +
                   Quoted(std::string(1, V.ClassLetter)));
         return false;
     }
-    if (Model.ClassLetter == '?')
+    if (Model.ClassLetter == NotListedLetter)
         P.Add("verbs.txt", Line,
               "the model verb " + Quoted(Model.Infinitive) + " of " + Quoted(V.Infinitive) +
                   " is not listed");
-    if (FindClassLetter(V.ClassLetter)->Rule == TModelRule::Self) {
+    if (Resolved.Class->Rule == TModelRule::Self) {
         const auto Known = Models.find(V.Infinitive);
         Models[V.Infinitive] = {V.ClassLetter, Known == Models.end() ? Line : Known->second.Line};
     } else {
@@ -79,7 +94,7 @@ void CheckModelLetters(const TVerbs& Verbs, int NumVerbs, TProblems& P)
 {
     for (const TModelFamily& Family : ModelFamilies()) {
         const TVerb V = FindVerb(Family.Model, Verbs, NumVerbs);
-        if (V.ClassLetter != '?' && V.ClassLetter != Family.OwnLetter)
+        if (V.ClassLetter != NotListedLetter && V.ClassLetter != Family.OwnLetter)
             P.Add("verbs.txt", LineOf(Family.Model, Verbs, NumVerbs),
                   "the model verb " + Quoted(Family.Model) + " must have the class " +
                       Quoted(std::string(1, Family.OwnLetter)));
@@ -111,3 +126,5 @@ int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, i
     CheckModelLetters(Verbs, NumVerbs, P);
     return Listed;
 }
+
+} // namespace qlr

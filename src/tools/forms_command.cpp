@@ -5,16 +5,19 @@
 
 #include "out_of_memory.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
-#include "qlr_slots.h"
+#include "qlr_exercise.h"
+#include "qlr_grammar.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "usage_error.h"
+
+namespace qlr {
 
 namespace {
 
 struct TFormsOptions {
-    std::string Form = "affirmative";
-    std::string Gender = "masculine";
+    TForm Form = TForm::Affirmative;
+    TGender Gender = TGender::Masculine;
     TConjOptions Conj;
 };
 
@@ -22,9 +25,9 @@ struct TFormsOptions {
 bool ParseOption(const std::string& A, TFormsOptions& O)
 {
     if (A == "--negative")
-        O.Form = "negative";
+        O.Form = TForm::Negative;
     else if (A == "--feminine")
-        O.Gender = "feminine";
+        O.Gender = TGender::Feminine;
     else if (A == "--imp-pron")
         O.Conj.UseImpPron = true;
     else if (A == "--no-sep")
@@ -40,40 +43,40 @@ bool ParseOption(const std::string& A, TFormsOptions& O)
     return true;
 }
 
-void PrintRows(const TVerb& Verb, const TVerb& ModelVerb, const TIniFile& ModelFile, const TFormsOptions& O)
+void PrintRows(const TResolvedVerb& Resolved, const TIniFile& ModelFile, const TFormsOptions& O)
 {
-    for (const TConjCell& C : ComposeConjTable(Verb, ModelVerb, O.Form, O.Gender, O.Conj, ModelFile)) {
+    const TVerb& Verb = Resolved.Verb;
+    const TVerb& ModelVerb = Resolved.ModelVerb;
+    for (const TConjCell& C : ComposeConjTable(Resolved, O.Form, O.Gender, O.Conj, ModelFile)) {
         const TSlot& S = C.Slot;
         char ColourText[16];
         std::snprintf(ColourText, sizeof ColourText, "0x%08X", C.Colour);
         const std::string Class = Verb.ClassLetter ? std::string(1, Verb.ClassLetter) : std::string();
-        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << S.Mood
-                  << '\t' << S.Tense << '\t' << S.Number << '\t' << S.Person << '\t' << O.Form << '\t'
-                  << O.Gender << '\t' << C.Composed << '\t' << StripMarkup(C.Composed) << '\t' << C.Text
-                  << '\t' << ColourText << '\n';
+        std::cout << Verb.Infinitive << '\t' << Class << '\t' << ModelVerb.Infinitive << '\t' << Word(S.Mood)
+                  << '\t' << Word(S.Tense) << '\t' << Word(S.Number) << '\t' << Word(S.Person) << '\t'
+                  << Word(O.Form) << '\t' << Word(O.Gender) << '\t' << C.Composed << '\t'
+                  << StripMarkup(C.Composed) << '\t' << C.Text << '\t' << ColourText << '\n';
     }
 }
 
 // Prints the rows of Verb; false, naming the verb and the reason, when its
 // model form file gives no forms (the rows are printed all the same).
-bool PrintVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs, TModelFileCache& Cache,
-               const TFormsOptions& O)
+bool PrintVerb(const TResolvedVerb& Resolved, TModelFileCache& Cache, const TFormsOptions& O)
 {
-    const TVerb ModelVerb = GetModelVerb(Verbs, NumVerbs, Verb);
     std::string Problem;
     try {
-        if (ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
-        const TModelFileState State = Cache.OpenModelFile(ModelVerb);
+        if (Resolved.ModelVerb.Infinitive.empty()) Problem = "no model verb fits its class letter";
+        const TModelFileState State = Cache.OpenModelFile(Resolved.ModelVerb);
         if (Problem.empty()) Problem = ModelFileProblem(State, Cache.ModelFileName());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& E) {
         Problem = E.what();
     }
-    PrintRows(Verb, ModelVerb, Cache.ModelFile(), O);
+    PrintRows(Resolved, Cache.ModelFile(), O);
     if (Problem.empty()) return true;
     std::cout.flush();
-    std::cerr << "quellar-data: no forms for \"" << Verb.Infinitive << "\": " << Problem << '\n';
+    std::cerr << "quellar-data: no forms for \"" << Resolved.Verb.Infinitive << "\": " << Problem << '\n';
     return false;
 }
 
@@ -105,7 +108,7 @@ int RunFormsCommand(const std::vector<std::string>& Args)
     bool AllListed = true;
     for (const std::string& Name : Names) {
         const TVerb Verb = FindVerb(Name, Verbs, NumVerbs);
-        if (Verb.ClassLetter == '?') {
+        if (Verb.ClassLetter == NotListedLetter) {
             std::cerr << "quellar-data: the verb \"" << Name << "\" is not in verbs.txt\n";
             AllListed = false;
             continue;
@@ -113,12 +116,16 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         Chosen.push_back(Verb);
     }
     TModelFileCache Cache;
-    bool AllForms = true;
-    for (const TVerb& Verb : Chosen)
-        AllForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
-                                    ModelFileNameOf(GetModelVerb(Verbs, NumVerbs, Verb)).substr(2) + "\"",
-                                [&] { return PrintVerb(Verb, Verbs, NumVerbs, Cache, O); }) &&
-                   AllForms;
+    bool EveryVerbHasForms = true;
+    for (const TVerb& Verb : Chosen) {
+        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        EveryVerbHasForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
+                                             ModelFileNameOf(Resolved.ModelVerb).substr(2) + "\"",
+                                         [&] { return PrintVerb(Resolved, Cache, O); }) &&
+                            EveryVerbHasForms;
+    }
     if (!AllListed) return 2;
-    return AllForms ? 0 : 1;
+    return EveryVerbHasForms ? 0 : 1;
 }
+
+} // namespace qlr

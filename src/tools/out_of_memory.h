@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace qlr {
+
 struct TOutOfMemory : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -19,3 +21,5 @@ template <class TDo> auto WhileReading(const std::string& What, TDo&& Do) -> dec
         throw TOutOfMemory("out of memory while reading " + What);
     }
 }
+
+} // namespace qlr

@@ -43,9 +43,9 @@ int main(int argc, char** argv)
     // 0 nothing wrong, 1 a problem in the data (running out of memory on it
     // included), 2 a wrong command line.
     try {
-        if (Command == "forms") return RunFormsCommand(Args);
-        if (Command == "check") return RunCheckCommand(Args);
-    } catch (const TUsageError& E) {
+        if (Command == "forms") return qlr::RunFormsCommand(Args);
+        if (Command == "check") return qlr::RunCheckCommand(Args);
+    } catch (const qlr::TUsageError& E) {
         return Usage(E.what());
     } catch (const std::bad_alloc&) {
         std::cout.flush();

@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    TApplication App(argc, argv);
-    TWindows Windows;
+    qlr::TApplication App(argc, argv);
+    qlr::TWindows Windows;
     Windows.Quellar.show();
     return App.exec();
 }

@@ -6,6 +6,8 @@
 #include "qlr_style.h"
 #include "qlr_version.h"
 
+namespace qlr {
+
 void ShowUnhandledError(const std::string& Text)
 {
     try {
@@ -31,3 +33,5 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
     Guard([&] { Result = QApplication::notify(Receiver, Event); });
     return Result;
 }
+
+} // namespace qlr

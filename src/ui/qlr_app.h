@@ -8,6 +8,8 @@
 #include <exception>
 #include <string>
 
+namespace qlr {
+
 void ShowUnhandledError(const std::string& Text);
 
 template <class THandler> void Guard(THandler&& Handler) noexcept
@@ -34,3 +36,5 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* Receiver, QEvent* Event) override;
 };
+
+} // namespace qlr

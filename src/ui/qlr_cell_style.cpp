@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+namespace qlr {
+
 TCellStyle::TCellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void TCellStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
@@ -51,3 +53,5 @@ bool TCellStyle::Copyable(const QStyleOption& Option, const QPainter& Painter)
            P.base().style() == Qt::SolidPattern && P.window().style() == Qt::SolidPattern &&
            P.highlight().style() == Qt::SolidPattern;
 }
+
+} // namespace qlr

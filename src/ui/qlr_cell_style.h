@@ -4,6 +4,8 @@
 
 #include <QProxyStyle>
 
+namespace qlr {
+
 // Fusion draws a line edit's frame and inner shadow antialiased, pixel by
 // pixel, and that is most of what a table fill costs: every fill repaints all
 // its cells. The cells share a handful of looks (size, colours, state), so each
@@ -19,3 +21,5 @@ public:
 private:
     static bool Copyable(const QStyleOption& Option, const QPainter& Painter);
 };
+
+} // namespace qlr

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cmath>
 
+namespace qlr {
+
 void SetColourPair(QWidget* Control, QPalette::ColorRole Role, TColor Colour, QPalette::ColorRole PairRole,
                    TColor PairColour)
 {
@@ -69,3 +71,5 @@ void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::Col
     Palette.setColor(BackgroundRole, Background);
     Control->setPalette(Palette);
 }
+
+} // namespace qlr

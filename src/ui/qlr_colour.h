@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace qlr {
+
 // The windows' own colours, beside the core's cell colours.
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
@@ -44,3 +46,5 @@ QColor ReadableShade(TColor Colour, const QColor& Background);
 // BackgroundRole from the theme. clDefault gives the theme's own pair back.
 void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
                    TColor Colour);
+
+} // namespace qlr

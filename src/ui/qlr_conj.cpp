@@ -15,10 +15,12 @@
 #include "qlr_cell_style.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_scale.h"
 #include "qlr_style.h"
 #include "ui_qlr_conj.h"
+
+namespace qlr {
 
 namespace {
 
@@ -32,15 +34,15 @@ void SetBold(QPushButton* Button, bool Bold)
     Button->setChecked(Bold);
 }
 
-std::string TableTitle(const std::string& Infinitive, const std::string& FormWord,
-                       const std::string& GenderWord)
+std::string TableTitle(const std::string& Infinitive, TForm Form, TGender Gender)
 {
     std::string Title = "Conjugation of the verb \"" + Infinitive + "\"";
-    if (FormWord != "affirmative") {
-        Title += " (" + FormWord + " form";
-        if (GenderWord == "masculine") Title += ")";
+    if (Form != TForm::Affirmative) {
+        Title.append(" (").append(Word(Form)).append(" form");
+        if (Gender == TGender::Masculine) Title += ")";
     }
-    if (GenderWord == "feminine") Title += FormWord == "affirmative" ? " (feminine)" : "; feminine)";
+    if (Gender == TGender::Feminine)
+        Title.append(Form == TForm::Affirmative ? " (" : "; ").append(Word(Gender)).append(")");
     return Title + ".";
 }
 
@@ -52,7 +54,7 @@ struct TLegendLine {
 // The colours Verb's forms can take under Options, each with what it tells. A
 // form with one mark each asks the core's colour rule, so the legend never
 // tells a colour that the table cannot show.
-std::vector<TLegendLine> Legend(const TVerb& Verb, const TConjOptions& Options)
+std::vector<TLegendLine> Legend(const TResolvedVerb& Verb, const TConjOptions& Options)
 {
     const auto ColourOf = [&](const char* Mark) {
         return IrregularityColour(Verb, std::string("a") + Mark, Options.ConjColorIrreg,
@@ -75,10 +77,10 @@ std::vector<TLegendLine> Legend(const TVerb& Verb, const TConjOptions& Options)
 
 } // namespace
 
-TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
+TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfConj>()), ModelFiles(ModelFiles)
+      ui(std::make_unique<Ui::TfConj>()), FModelFileCache(ModelFileCache)
 {
     ui->setupUi(this);
     // Closing the main window ends the program even while the table is open.
@@ -88,17 +90,19 @@ TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
     setPalette(P);
     setAutoFillBackground(true);
 
-    TenseCells = {
-        ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,    ui->edIndPres21,    ui->edIndPres22,
-        ui->edIndPres23,    ui->edIndImpf11,    ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,
-        ui->edIndImpf22,    ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
-        ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,     ui->edIndFut12,
-        ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,     ui->edIndFut23,     ui->edIndCond11,
-        ui->edIndCond12,    ui->edIndCond13,    ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,
-        ui->edSubjPres11,   ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
-        ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,   ui->edSubjImpf21,
-        ui->edSubjImpf22,   ui->edSubjImpf23,   ui->edImperative11, ui->edImperative12, ui->edImperative13,
-        ui->edImperative21, ui->edImperative22, ui->edImperative23};
+    SlotCells = {ui->edInfinitive,   ui->edGerund,       ui->edParticiple,   nullptr,
+                 ui->edImperative12, ui->edImperative13, ui->edImperative21, ui->edImperative22,
+                 ui->edImperative23, ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,
+                 ui->edIndPres21,    ui->edIndPres22,    ui->edIndPres23,    ui->edIndImpf11,
+                 ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,    ui->edIndImpf22,
+                 ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
+                 ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,
+                 ui->edIndFut12,     ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,
+                 ui->edIndFut23,     ui->edIndCond11,    ui->edIndCond12,    ui->edIndCond13,
+                 ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,    ui->edSubjPres11,
+                 ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
+                 ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,
+                 ui->edSubjImpf21,   ui->edSubjImpf22,   ui->edSubjImpf23};
 
     ConnectGuarded(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
     ConnectGuarded(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
@@ -109,12 +113,11 @@ TfConj::TfConj(TModelFileCache& ModelFiles, QWidget* Parent)
 
 TfConj::~TfConj() = default;
 
-void TfConj::SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options)
+void TfConj::SetTable(const TResolvedVerb& Verb, const TConjOptions& Options)
 {
     FVerb = Verb;
-    FModelVerb = ModelVerb;
-    FFormWord = "affirmative";
-    FGenderWord = "masculine";
+    FForm = TForm::Affirmative;
+    FGender = TGender::Masculine;
     SetBold(ui->btAffirmative, true);
     SetBold(ui->btNegative, false);
     SetBold(ui->btMasculine, true);
@@ -137,13 +140,11 @@ void TfConj::ShowLegend()
     }
 }
 
-void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                           const std::string& GenderWord, const TConjOptions& Options,
+void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender, const TConjOptions& Options,
                            const TIniFile& ModelFile)
 {
-    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Infinitive, FormWord, GenderWord)));
-    const std::vector<TConjCell> Cells =
-        ComposeConjTable(Verb, ModelVerb, FormWord, GenderWord, Options, ModelFile);
+    ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Verb.Infinitive, Form, Gender)));
+    const std::vector<TConjCell> Cells = ComposeConjTable(Verb, Form, Gender, Options, ModelFile);
     for (const TConjCell& C : Cells) {
         QLineEdit* Cell = CellOf(C.Slot);
         if (!Cell) continue; // no imperative of the 1st person singular
@@ -157,45 +158,30 @@ void TfConj::FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std:
         SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour);
         CellColours.insert(Cell, C.Colour);
     }
-    ui->edImperative11->clear();
-    ui->edImperative11->setEnabled(false);
-}
-
-QLineEdit* TfConj::CellOf(const TSlot& Slot) const
-{
-    if (Slot.Mood == "infinitive") return ui->edInfinitive;
-    if (Slot.Mood == "participle") return Slot.Tense == "gerund" ? ui->edGerund : ui->edParticiple;
-    const int k = (NumberIndex(Slot.Number) - 1) * 3 + PersonIndex(Slot.Person); // 1 ... 6
-    if (Slot.Mood == "imperative") return k == 1 ? nullptr : TenseCells[42 + k - 1];
-    const std::size_t m = Slot.Mood == "indicative" ? 3 : 4;
-    int t = 0;
-    while (t < TenseCounts[m] && Tenses[m][t] != Slot.Tense)
-        ++t;
-    return TenseCells[(m == 3 ? 0 : 30) + 6 * t + k - 1];
 }
 
 void TfConj::Refill()
 {
-    if (FVerb.Infinitive.empty()) return; // no table requested yet
+    if (FVerb.Verb.Infinitive.empty()) return; // no table requested yet
     std::string Problem;
     try {
-        const TModelFileState State = ModelFiles.OpenModelFile(FModelVerb);
+        const TModelFileState State = FModelFileCache.OpenModelFile(FVerb.ModelVerb);
         if (State != TModelFileState::Forms)
-            Problem = "The forms of " + FVerb.Infinitive +
-                      " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".";
+            Problem = "The forms of " + FVerb.Verb.Infinitive +
+                      " cannot be shown: " + ModelFileProblem(State, FModelFileCache.ModelFileName()) + ".";
     } catch (const std::exception& E) {
         Problem = E.what();
     }
     if (Problem.empty()) {
         FLastFillError.clear();
-        FillConjTable(FVerb, FModelVerb, FFormWord, FGenderWord, FOptions, ModelFiles.ModelFile());
+        FillConjTable(FVerb, FForm, FGender, FOptions, FModelFileCache.ModelFile());
         return;
     }
     // The model's file went missing or unreadable after the request. Show the
     // table without forms (bare pronouns would teach nothing), and report it
     // once: every closing of the error box activates the table again, which
     // would report it again, for ever.
-    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Infinitive, FFormWord, FGenderWord)));
+    ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Verb.Infinitive, FForm, FGender)));
     for (QLineEdit* Cell : findChildren<QLineEdit*>())
         Cell->clear();
     const bool Repeated = Problem == FLastFillError;
@@ -236,43 +222,45 @@ void TfConj::FormActivate()
     Refill();
 }
 
-void TfConj::SetFormWord(const std::string& Word)
+void TfConj::SetForm(TForm Form)
 {
-    SetBold(ui->btAffirmative, Word == "affirmative");
-    SetBold(ui->btNegative, Word == "negative");
-    FFormWord = Word;
+    SetBold(ui->btAffirmative, Form == TForm::Affirmative);
+    SetBold(ui->btNegative, Form == TForm::Negative);
+    FForm = Form;
     Refill();
 }
 
-void TfConj::SetGenderWord(const std::string& Word)
+void TfConj::SetGender(TGender Gender)
 {
-    SetBold(ui->btMasculine, Word == "masculine");
-    SetBold(ui->btFeminine, Word == "feminine");
-    FGenderWord = Word;
+    SetBold(ui->btMasculine, Gender == TGender::Masculine);
+    SetBold(ui->btFeminine, Gender == TGender::Feminine);
+    FGender = Gender;
     Refill();
 }
 
 void TfConj::btAffirmativeClick()
 {
-    SetFormWord("affirmative");
+    SetForm(TForm::Affirmative);
 }
 
 void TfConj::btNegativeClick()
 {
-    SetFormWord("negative");
+    SetForm(TForm::Negative);
 }
 
 void TfConj::btMasculineClick()
 {
-    SetGenderWord("masculine");
+    SetGender(TGender::Masculine);
 }
 
 void TfConj::btFeminineClick()
 {
-    SetGenderWord("feminine");
+    SetGender(TGender::Feminine);
 }
 
 void TfConj::btCloseClick()
 {
     close();
 }
+
+} // namespace qlr

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_verbs.h"
 
 class QLineEdit;
@@ -21,26 +21,28 @@ namespace Ui {
 class TfConj;
 }
 
+namespace qlr {
+
 class TfConj : public QWidget {
     Q_OBJECT
 public:
-    explicit TfConj(TModelFileCache& ModelFiles, QWidget* Parent = nullptr);
+    explicit TfConj(TModelFileCache& ModelFileCache, QWidget* Parent = nullptr);
     ~TfConj() override;
 
     // A table request: the new verb and model, affirmative and masculine, and
     // the options of the moment. Does not show the window.
-    void SetTable(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options);
+    void SetTable(const TResolvedVerb& Verb, const TConjOptions& Options);
 
-    // Writes the title and every cell for one verb, form word and gender word,
-    // reading the forms from ModelFile, which must be ModelVerb's.
-    void FillConjTable(const TVerb& Verb, const TVerb& ModelVerb, const std::string& FormWord,
-                       const std::string& GenderWord, const TConjOptions& Options, const TIniFile& ModelFile);
+    // Writes the title and every cell for one verb, form and gender, reading
+    // the forms from ModelFile, which must be its model verb's.
+    void FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender, const TConjOptions& Options,
+                       const TIniFile& ModelFile);
 
     // The window's state, as the last request and the buttons left it.
-    const TVerb& CurrentVerb() const { return FVerb; }
-    const TVerb& CurrentModelVerb() const { return FModelVerb; }
-    const std::string& CurrentFormWord() const { return FFormWord; }
-    const std::string& CurrentGenderWord() const { return FGenderWord; }
+    const TVerb& CurrentVerb() const { return FVerb.Verb; }
+    const TVerb& CurrentModelVerb() const { return FVerb.ModelVerb; }
+    TForm CurrentForm() const { return FForm; }
+    TGender CurrentGender() const { return FGender; }
     const TConjOptions& CurrentOptions() const { return FOptions; }
 
 protected:
@@ -58,25 +60,26 @@ private:
     // Lets the cells copy their frames instead of drawing each anew.
     void UseCellStyle();
     // The cell that shows a slot; none for the imperative's 1st person singular.
-    QLineEdit* CellOf(const TSlot& Slot) const;
+    QLineEdit* CellOf(const TSlot& Slot) const { return SlotCells[FillIndex(Slot)]; }
     void FormActivate();
     // Reopens the model's form file (free when it is still the open one: an
     // exercise question may have replaced it) and fills from the window's state.
     void Refill();
-    void SetFormWord(const std::string& Word);
-    void SetGenderWord(const std::string& Word);
+    void SetForm(TForm Form);
+    void SetGender(TGender Gender);
     // The meaning of each colour the table can show, in its colour.
     void ShowLegend();
 
     std::unique_ptr<Ui::TfConj> ui;
-    TModelFileCache& ModelFiles;
-    std::array<QLineEdit*, 48> TenseCells{}; // entry i is the grammar's cell i + 1
-    TVerb FVerb;
-    TVerb FModelVerb;
-    std::string FFormWord = "affirmative";
-    std::string FGenderWord = "masculine";
+    TModelFileCache& FModelFileCache;
+    std::array<QLineEdit*, 51> SlotCells{}; // in fill order
+    TResolvedVerb FVerb;
+    TForm FForm = TForm::Affirmative;
+    TGender FGender = TGender::Masculine;
     TConjOptions FOptions;
     std::string FLastFillError;                  // the last fill's read error, reported once
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
+
+} // namespace qlr

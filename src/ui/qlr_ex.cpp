@@ -9,6 +9,8 @@
 #include "qlr_scale.h"
 #include "ui_qlr_ex.h"
 
+namespace qlr {
+
 namespace {
 
 // Boxes 1 to 5, 8 and 10 are the default set; 6, 7, 9 and 11 the optional one.
@@ -135,3 +137,5 @@ void TfSelectEx::btCancelClick()
         Boxes[I]->setChecked(SavedChoices[I]);
     done(QDialog::Rejected);
 }
+
+} // namespace qlr

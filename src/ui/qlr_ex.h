@@ -7,13 +7,15 @@
 #include <array>
 #include <memory>
 
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
 
 class QCheckBox;
 
 namespace Ui {
 class TfSelectEx;
 }
+
+namespace qlr {
 
 class TfSelectEx : public QDialog {
     Q_OBJECT
@@ -53,3 +55,5 @@ private:
     std::array<QCheckBox*, 11> Boxes{}; // in the order cbRegular .. cbFem
     std::array<bool, 11> SavedChoices{};
 };
+
+} // namespace qlr

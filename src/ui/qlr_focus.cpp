@@ -6,6 +6,8 @@
 
 #include "qlr_prompts.h"
 
+namespace qlr {
+
 namespace {
 
 const QWidget* WidgetOf(const QWindow* Window)
@@ -50,3 +52,5 @@ void TFocusReturns::FocusWindowChanged(QWindow* Window)
     if (Widget && IsMessageBox(Widget)) return;
     FromCounted = Widget && Counts(Widget);
 }
+
+} // namespace qlr

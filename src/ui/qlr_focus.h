@@ -9,6 +9,8 @@
 class QWidget;
 class QWindow;
 
+namespace qlr {
+
 class TFocusReturns {
 public:
     // Counts tells the windows whose return counts. Plain message boxes and
@@ -32,3 +34,5 @@ private:
     bool FromCounted = false;
     QMetaObject::Connection Connection;
 };
+
+} // namespace qlr

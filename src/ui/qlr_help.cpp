@@ -12,6 +12,8 @@
 #include "text_file.h"
 #include "ui_qlr_help.h"
 
+namespace qlr {
+
 namespace {
 
 // The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line,
@@ -129,3 +131,5 @@ void TfHelp::ShowHelpText(const std::string& Topic)
     raise();
     activateWindow();
 }
+
+} // namespace qlr

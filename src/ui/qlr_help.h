@@ -14,6 +14,8 @@ namespace Ui {
 class TfHelp;
 }
 
+namespace qlr {
+
 class TfHelp : public QWidget {
     Q_OBJECT
 public:
@@ -50,3 +52,5 @@ private:
     QPoint CloseFromCorner; // from Close's top left to the window's bottom right corner
     int GapAboveClose = 0;
 };
+
+} // namespace qlr

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <iterator>
 
+namespace qlr {
+
 namespace {
 
 class TWindowIconEngine final : public QIconEngine {
@@ -89,3 +91,5 @@ QIcon WindowIcon()
 {
     return QIcon(new TWindowIconEngine);
 }
+
+} // namespace qlr

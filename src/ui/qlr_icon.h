@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QImage>
 
+namespace qlr {
+
 // The sizes, in pixels, at which the icon is built in.
 inline constexpr int WindowIconSizes[] = {16, 32, 48};
 
@@ -16,3 +18,5 @@ QIcon WindowIcon();
 
 // The built-in pixels of one size; a null image when they are missing.
 QImage WindowIconImage(int Size);
+
+} // namespace qlr

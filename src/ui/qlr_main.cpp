@@ -18,18 +18,21 @@
 #include <vector>
 
 #include "qlr_app.h"
+#include "qlr_captions.h"
 #include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
 #include "qlr_ex.h"
 #include "qlr_focus.h"
 #include "qlr_help.h"
-#include "qlr_main_data.h"
-#include "qlr_main_edge.h"
+#include "qlr_model_file.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
+#include "qlr_verb_list.h"
 #include "qlr_version.h"
 #include "ui_qlr_main.h"
+
+namespace qlr {
 
 const std::string AppCaption = "Spanish grammar";
 
@@ -37,11 +40,6 @@ namespace {
 
 const std::array<std::string, 6> AccentLetters = {"\xC3\xA1", "\xC3\xA9", "\xC3\xAD",
                                                   "\xC3\xB3", "\xC3\xBA", "\xC3\xB1"};
-
-QString Q(const std::string& S)
-{
-    return QString::fromStdString(S);
-}
 
 } // namespace
 
@@ -75,8 +73,9 @@ int StrToInt(const std::string& Text)
 
 } // namespace
 
-TfQuellar::TfQuellar(TModelFileCache& ModelFiles, const TOtherWindows& Others, QWidget* Parent)
-    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), ModelFiles(ModelFiles), Others(Others)
+TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent)
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache),
+      Others(Others)
 {
     ui->setupUi(this);
     ScaleDesignedWindow(this);
@@ -142,17 +141,17 @@ void TfQuellar::FormCreate()
     // An unreadable list is reported, and the window carries on without verbs:
     // the settings below still get their defaults.
     try {
-        LoadVerbList(St.Verbs, St.NumVerbs);
-        St.VerbListError.clear();
+        LoadVerbList(FSettings.Verbs, FSettings.NumVerbs);
+        FSettings.VerbListError.clear();
     } catch (const std::exception& E) {
-        St.NumVerbs = 0;
-        St.VerbListError = E.what();
+        FSettings.NumVerbs = 0;
+        FSettings.VerbListError = E.what();
         ShowUnhandledError(E.what());
     }
-    ModelFiles.Clear();
-    St.QuestionsSetting = 20;
-    St.Selection = TExerciseSelection{};
-    St.UseImpPron = false;
+    FModelFileCache.Clear();
+    FSettings.QuestionsSetting = 20;
+    FSettings.Selection = TExerciseSelection{};
+    FSettings.UseImpPron = false;
     const auto Ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     FSession.Random().SeedRandom(static_cast<std::uint32_t>(Ticks.count()));
@@ -177,7 +176,7 @@ void TfQuellar::showEvent(QShowEvent* Event)
     // has nothing of its own to reset.
     if (!Event->spontaneous() && !Shown) {
         Shown = true;
-        Guard([this] { ResetExercise(St.QuestionsSetting); });
+        Guard([this] { ResetExercise(FSettings.QuestionsSetting); });
     }
 }
 
@@ -192,7 +191,7 @@ void TfQuellar::FormActivate()
     const bool SetUp = Activated || Shown;
     Activated = true;
     if (SetUp && !FromOwnWindow) return;
-    ResetExercise(St.QuestionsSetting);
+    ResetExercise(FSettings.QuestionsSetting);
 }
 
 // --- exercise panel ------------------------------------------------------------
@@ -241,7 +240,7 @@ void TfQuellar::AppendLetter(int Index)
     // The letter goes to the end and typing goes on after it; insert, unlike
     // setText, keeps the answer's undo history.
     Answer->end(false);
-    Answer->insert(Q(AccentLetters[Index - 1]));
+    Answer->insert(QString::fromStdString(AccentLetters[Index - 1]));
     Answer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -275,8 +274,8 @@ void TfQuellar::btLetter6Click()
 void TfQuellar::mConjExerciseClick()
 {
     // The result does not matter: after Cancel the choice is the one before.
-    St.Selection = Others.SelectEx.SelectExercise();
-    ResetExercise(St.QuestionsSetting);
+    FSettings.Selection = Others.SelectEx.SelectExercise();
+    ResetExercise(FSettings.QuestionsSetting);
 }
 
 namespace {
@@ -299,48 +298,50 @@ std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
 
 void TfQuellar::mConjConjClick()
 {
-    if (!St.VerbListError.empty()) {
+    if (!FSettings.VerbListError.empty()) {
         ShowMessage(
             AppCaption,
             "No verb list is loaded (verbs.txt could not be read), so no conjugation table can be shown.",
             TMessageKind::Error);
         return;
     }
-    const std::string Text =
-        InputBox(AppCaption, "Enter verb to be conjugated", "", ListedInfinitives(St.Verbs, St.NumVerbs));
+    const std::string Text = InputBox(AppCaption, "Enter verb to be conjugated", "",
+                                      ListedInfinitives(FSettings.Verbs, FSettings.NumVerbs));
     if (Text.empty()) return;
-    if (Text.size() < 2 || Text.compare(Text.size() - 2, 2, "er") != 0) {
+    if (!EndsInEr(Text)) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);
         return;
     }
-    St.CurVerb = FindVerb(Text, St.Verbs, St.NumVerbs);
-    if (St.CurVerb.ClassLetter == '?') {
+    FSettings.CurVerb = FindVerb(Text, FSettings.Verbs, FSettings.NumVerbs);
+    if (FSettings.CurVerb.ClassLetter == NotListedLetter) {
         ShowMessage("Unknown verb", "This application only conjuagtes the 100 verbs in the list!",
                     TMessageKind::Error);
         return;
     }
-    St.ModelVerb = GetModelVerb(St.Verbs, St.NumVerbs, St.CurVerb);
-    if (St.ModelVerb.Infinitive.empty()) {
-        ShowMessage("Unknown verb", "Could not determine conjugation type for " + St.CurVerb.Infinitive,
+    const TResolvedVerb Verb = ResolveVerb(FSettings.CurVerb, FSettings.Verbs, FSettings.NumVerbs);
+    FSettings.ModelVerb = Verb.ModelVerb;
+    if (FSettings.ModelVerb.Infinitive.empty()) {
+        ShowMessage("Unknown verb",
+                    "Could not determine conjugation type for " + FSettings.CurVerb.Infinitive,
                     TMessageKind::Error);
         return;
     }
-    const TModelFileState State = ModelFiles.OpenModelFile(St.ModelVerb);
+    const TModelFileState State = FModelFileCache.OpenModelFile(FSettings.ModelVerb);
     if (State != TModelFileState::Forms) {
         // A table of bare pronouns would only puzzle the learner.
         ShowMessage("Unknown verb",
-                    "The forms of " + St.CurVerb.Infinitive +
-                        " cannot be shown: " + ModelFileProblem(State, ModelFiles.ModelFileName()) + ".",
+                    "The forms of " + FSettings.CurVerb.Infinitive +
+                        " cannot be shown: " + ModelFileProblem(State, FModelFileCache.ModelFileName()) + ".",
                     TMessageKind::Error);
         return;
     }
     TConjOptions Options;
-    Options.UseImpPron = St.UseImpPron;
+    Options.UseImpPron = FSettings.UseImpPron;
     Options.ConjSep = ui->mOptionsDisplayConjSep->isChecked();
     Options.ConjSep2 = ui->mOptionsDisplayConjSep2->isChecked();
     Options.ConjColorIrreg = ui->mOptionsDisplayConjColorIrreg->isChecked();
     Options.ConjColorSame = ui->mOptionsDisplayConjColorSame->isChecked();
-    Others.Conj.SetTable(St.CurVerb, St.ModelVerb, Options);
+    Others.Conj.SetTable(Verb, Options);
     // A table already on screen is not brought forward; it refills when activated.
     if (!Others.Conj.isVisible()) Others.Conj.show();
 }
@@ -353,9 +354,9 @@ void TfQuellar::mConjExitClick()
 void TfQuellar::mOptionsQuestionsClick()
 {
     const std::string Text =
-        InputBox(AppCaption, "Number of conjugation exercises", std::to_string(St.QuestionsSetting));
+        InputBox(AppCaption, "Number of conjugation exercises", std::to_string(FSettings.QuestionsSetting));
     if (Text.empty()) return;
-    St.QuestionsSetting = std::max(StrToInt(Text), 10);
+    FSettings.QuestionsSetting = std::max(StrToInt(Text), 10);
 }
 
 // Qt toggles a checkable entry before it reports the trigger, so the handlers
@@ -379,7 +380,7 @@ void TfQuellar::mOptionsDisplayConjColorIrregClick()
 
 void TfQuellar::mOptionsUseImpPronClick()
 {
-    St.UseImpPron = ui->mOptionsUseImpPron->isChecked();
+    FSettings.UseImpPron = ui->mOptionsUseImpPron->isChecked();
 }
 
 void TfQuellar::mHelpGrammarClick()
@@ -398,3 +399,5 @@ void TfQuellar::mHelpAboutClick()
                 "Spanish grammar:\r\nConjugation of verbs in -er.\r\n\r\n" QUELLAR_VERSION_LINE,
                 TMessageKind::Information);
 }
+
+} // namespace qlr

@@ -19,48 +19,24 @@
 #include <memory>
 #include <string>
 
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
-#include "qlr_main_session.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_session.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
 
 class QWidget;
-class TFocusReturns;
-class TfConj;
-class TfHelp;
-class TfSelectEx;
 
 namespace Ui {
 class TfQuellar;
 }
 
-// The main window's state as one value: the settings it owns and the
-// session's counters and question, for tests and tools.
-struct TQuellarState {
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    std::string VerbListError; // why "verbs.txt" could not be read; empty once loaded
-    int QuestionsTotal = 0;
-    int QuestionsSetting = 20;
-    int CorrectCount = 0;
-    int FalseCount = 0;
-    int QuestionNo = 0;
-    std::string VerbSelector = "er_all";
-    std::string QuestionText;
-    std::string ExpectedAnswer;
-    std::string TypedAnswer;
-    bool SelInd = true;
-    bool SelSubj = true;
-    bool SelImp = false;
-    bool SelPart = false;
-    bool SelAff = true;
-    bool SelNeg = false;
-    bool SelMasc = true;
-    bool SelFem = false;
-    bool UseImpPron = false;
-    TVerb CurVerb;
-    TVerb ModelVerb;
-};
+namespace qlr {
+
+class TFocusReturns;
+class TfConj;
+class TfHelp;
+class TfSelectEx;
 
 // What the main window itself keeps.
 struct TQuellarSettings {
@@ -85,11 +61,11 @@ class TfQuellar : public QMainWindow {
     Q_OBJECT
 public:
     // Keeps the references only: the other windows may be built after it.
-    TfQuellar(TModelFileCache& ModelFiles, const TOtherWindows& Others, QWidget* Parent = nullptr);
+    TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent = nullptr);
     ~TfQuellar() override;
 
     Ui::TfQuellar* Form() const { return ui.get(); }
-    TQuellarState State() const;
+    const TQuellarSettings& Settings() const { return FSettings; }
     const TExerciseSession& Session() const { return FSession; }
     TRandom& Random() { return FSession.Random(); }
     // The two exercise display options, as their check marks stand now.
@@ -134,11 +110,13 @@ private:
     void ReportNoAskableForm();
 
     std::unique_ptr<Ui::TfQuellar> ui;
-    TModelFileCache& ModelFiles;
+    TModelFileCache& FModelFileCache;
     TOtherWindows Others;
     TExerciseSession FSession;
-    TQuellarSettings St;
+    TQuellarSettings FSettings;
     bool Shown = false;
     bool Activated = false;
     std::unique_ptr<TFocusReturns> FocusReturns;
 };
+
+} // namespace qlr

@@ -5,41 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qlr_captions.h"
 #include "qlr_colour.h"
 #include "qlr_main.h"
-#include "qlr_main_edge.h"
 #include "qlr_prompts.h"
 #include "ui_qlr_main.h"
 
-TQuellarState TfQuellar::State() const
-{
-    TQuellarState S;
-    S.Verbs = St.Verbs;
-    S.NumVerbs = St.NumVerbs;
-    S.VerbListError = St.VerbListError;
-    S.QuestionsTotal = FSession.QuestionsTotal();
-    S.QuestionsSetting = St.QuestionsSetting;
-    S.CorrectCount = FSession.CorrectCount();
-    S.FalseCount = FSession.FalseCount();
-    S.QuestionNo = FSession.QuestionNo();
-    S.VerbSelector = St.Selection.VerbSelector();
-    S.QuestionText = FSession.Current().QuestionText;
-    S.ExpectedAnswer = FSession.Current().ExpectedAnswer;
-    S.TypedAnswer = FSession.TypedAnswer();
-    const TExerciseSelection& Sel = St.Selection;
-    S.SelInd = Sel.SelInd;
-    S.SelSubj = Sel.SelSubj;
-    S.SelImp = Sel.SelImp;
-    S.SelPart = Sel.SelPart;
-    S.SelAff = Sel.SelAff;
-    S.SelNeg = Sel.SelNeg;
-    S.SelMasc = Sel.SelMasc;
-    S.SelFem = Sel.SelFem;
-    S.UseImpPron = St.UseImpPron;
-    S.CurVerb = St.CurVerb;
-    S.ModelVerb = St.ModelVerb;
-    return S;
-}
+namespace qlr {
 
 void TfQuellar::ShowScore(int Asked)
 {
@@ -54,8 +26,8 @@ void TfQuellar::ShowQuestion()
     SetQuestionCaption(
         ui->laQuestion,
         QStringLiteral("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
-    St.CurVerb = FSession.Current().Verb;
-    St.ModelVerb = FSession.Current().ModelVerb;
+    FSettings.CurVerb = FSession.Current().Verb.Verb;
+    FSettings.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
     // setText, unlike clear, also forgets the undo history: Ctrl+Z must not
     // bring back the answer to the question before.
@@ -68,7 +40,7 @@ void TfQuellar::ShowQuestion()
 void TfQuellar::ReportNoAskableForm()
 {
     std::string Reason = FSession.NoFormsReason();
-    ResetExercise(St.QuestionsSetting);
+    ResetExercise(FSettings.QuestionsSetting);
     std::string Text = "No question could be drawn: none of the forms drawn for the selected verbs, moods, "
                        "forms and genders exists.";
     if (!Reason.empty()) {
@@ -80,25 +52,26 @@ void TfQuellar::ReportNoAskableForm()
 
 void TfQuellar::btQuestionClick()
 {
-    if (!St.VerbListError.empty()) {
+    if (!FSettings.VerbListError.empty()) {
         ShowMessage(AppCaption,
                     "No verb list is loaded (verbs.txt could not be read), so no question can be asked.",
                     TMessageKind::Error);
         return;
     }
-    if (St.NumVerbs == 0) {
+    if (FSettings.NumVerbs == 0) {
         ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
                     TMessageKind::Information);
         return;
     }
-    const TQuestionOptions Options{St.UseImpPron, ExDisplayOptions()};
+    const TQuestionOptions Options{FSettings.UseImpPron, ExDisplayOptions()};
     const int Asked = FSession.QuestionNo();
     TQuestionOutcome Outcome;
     try {
-        Outcome = FSession.NextQuestion(St.NumVerbs, St.Verbs, St.Selection, Options, ModelFiles);
+        Outcome = FSession.NextQuestion(FSettings.NumVerbs, FSettings.Verbs, FSettings.Selection, Options,
+                                        FModelFileCache);
     } catch (...) {
         // A failed draw (an unreadable model file) must not leave a half-posed question.
-        ResetExercise(St.QuestionsSetting);
+        ResetExercise(FSettings.QuestionsSetting);
         throw;
     }
     if (Outcome == TQuestionOutcome::NoAdmittedVerb) {
@@ -136,3 +109,5 @@ void TfQuellar::btAnswerClick()
         EndExercise();
     }
 }
+
+} // namespace qlr

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace qlr {
+
 namespace {
 
 // The completion list of the verb box stands over the box's own controls and
@@ -184,3 +186,5 @@ bool IsInputBox(const QWidget* Window)
 {
     return qobject_cast<const QInputDialog*>(Window) != nullptr;
 }
+
+} // namespace qlr

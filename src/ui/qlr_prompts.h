@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace qlr {
+
 enum class TMessageKind { Information, Error };
 
 class TPrompts {
@@ -39,3 +41,5 @@ std::string InputBox(const std::string& Caption, const std::string& Prompt, cons
 // its own that the learner turns to.
 bool IsMessageBox(const QWidget* Window);
 bool IsInputBox(const QWidget* Window);
+
+} // namespace qlr

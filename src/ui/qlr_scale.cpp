@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qlr {
+
 namespace {
 
 constexpr const char* ScaledMark = "designScaled";
@@ -249,3 +251,5 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     Window->setGeometry(Client);
     return true;
 }
+
+} // namespace qlr

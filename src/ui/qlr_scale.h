@@ -18,6 +18,8 @@
 
 class QWidget;
 
+namespace qlr {
+
 // Px × 96 / 120, rounded to the nearest pixel, halves away from zero.
 int DesignPx(int Px);
 // The edges are mapped, not the width, so rectangles that touch or keep
@@ -68,3 +70,5 @@ TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const 
 // Returns whether it did not fit.
 enum class TOverflow { Scroll, Shrink };
 bool FitToScreen(QWidget* Window, TOverflow Overflow);
+
+} // namespace qlr

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+namespace qlr {
+
 namespace {
 
 // A standard icon of Style, asked of it the first time it is drawn or measured.
@@ -60,3 +62,5 @@ QString AppStyleName()
     if (const auto* Own = dynamic_cast<const TAppStyle*>(Style)) Style = Own->baseStyle();
     return Style ? Style->name() : QString();
 }
+
+} // namespace qlr

@@ -8,6 +8,8 @@
 
 #include <QProxyStyle>
 
+namespace qlr {
+
 class TAppStyle : public QProxyStyle {
 public:
     explicit TAppStyle(QStyle* Base);
@@ -17,3 +19,5 @@ public:
 
 // The name of the style the application draws with, beneath TAppStyle.
 QString AppStyleName();
+
+} // namespace qlr

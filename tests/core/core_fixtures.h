@@ -1,15 +1,26 @@
 #pragma once
-// Small helpers shared by the core tests: fixture paths, a scoped change of
-// the working directory and a scratch data folder.
+// Small helpers shared by the core tests: a verb resolved with a given model,
+// fixture paths, a scoped change of the working directory and a scratch data folder.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "qlr_verbs.h"
 #include "text_file.h"
 
+// The tests speak the program's own names.
+using namespace qlr;
+
 namespace coretest {
+
+// Verb with the model the test names, resolved as ResolveVerb resolves it
+// when that is the verb's model.
+inline TResolvedVerb Resolved(const TVerb& Verb, const TVerb& ModelVerb)
+{
+    return {Verb, FindClassLetter(Verb.ClassLetter), FindModelFamily(ModelVerb.Infinitive), ModelVerb};
+}
 
 inline std::filesystem::path FixturePath(const std::string& Relative)
 {

@@ -12,8 +12,11 @@
 #include <unistd.h>
 
 #include "core_fixtures.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "text_file.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 
@@ -184,6 +187,26 @@ TEST_F(DataFile, ReadingStopsAfterTheLastLineAskedFor)
     EXPECT_EQ(SplitLines(Two.Text), (std::vector<std::string>{"a", "b"}));
     const TDataFile All = ReadDataFileLines(*TDataName::Make("list.txt"), 100, 100);
     EXPECT_EQ(SplitLines(All.Text), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(DataFile, ACrLfAcrossTheReadsBlocksEndsOneLine)
+{
+    // The reader reads in blocks of 64 KiB: put the CR at the end of one
+    // block and its LF at the start of the next, and beside it lone CRs.
+    for (const std::size_t Before : {65534u, 65535u, 65536u}) {
+        const std::string Long(Before, 'a');
+        Write("list.txt", Long + "\r\nb\r\rc\r\nd");
+        for (std::size_t Lines = 1; Lines <= 5; ++Lines) {
+            const TDataFile Read = ReadDataFileLines(*TDataName::Make("list.txt"), 1 << 20, Lines);
+            const std::vector<std::string> All{Long, "b", "", "c", "d"};
+            EXPECT_EQ(SplitLines(Read.Text), std::vector<std::string>(All.begin(), All.begin() + Lines))
+                << Before << " bytes before the CR LF, " << Lines << " lines";
+        }
+        // Counted without keeping the text: the same five lines, and from
+        // between the CR and its LF, the LF ends an empty line of its own.
+        EXPECT_EQ(CountLinesFrom(*TDataName::Make("list.txt"), 0), 5u) << Before;
+        EXPECT_EQ(CountLinesFrom(*TDataName::Make("list.txt"), Before + 1), 5u) << Before;
+    }
 }
 
 TEST_F(DataFile, AMissingFileIsNotAnError)

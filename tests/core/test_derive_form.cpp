@@ -9,13 +9,18 @@
 #include <string>
 
 #include "core_fixtures.h"
+#include "grammar_words.h"
 #include "ini_file.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 
 using coretest::IsValidUtf8;
+using coretest::Resolved;
+namespace gw = grammarwords;
 
 // Small model form files, a few real forms each, in the markup of the data.
 const char* const VenderText = R"([infinitive]
@@ -178,8 +183,8 @@ TEST_P(Derive, GivesTheVerbsBareForm)
     const TDeriveCase& C = GetParam();
     const TVerb Verb{C.Infinitive, "", C.ClassLetter};
     const TVerb ModelVerb{C.ModelInfinitive == "odd" ? "vender" : C.ModelInfinitive, "", 'I'};
-    const std::string F =
-        DeriveForm(Verb, ModelVerb, C.Mood, C.Tense, C.Form, C.Number, C.Person, Model(C.ModelInfinitive));
+    const std::string F = DeriveForm(Resolved(Verb, ModelVerb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+                                     gw::Form(C.Form), Model(C.ModelInfinitive));
     EXPECT_EQ(F, C.Expected);
     EXPECT_TRUE(IsValidUtf8(F)) << F;
 }
@@ -473,12 +478,11 @@ TEST(Derive, SectionAndKeyOfEachKindOfSlot)
         {"indicative", "conditional", "plural", "1st person", "indicative_conditional/P21"},
         {"subjunctive", "imperfect", "singular", "2nd person", "subjunctive_imperfect/P12"},
         {"indicative", "present", "singular", "3rd person", "indicative_present/P13"},
-        // Any number word but "singular" is the plural.
-        {"indicative", "present", "Singular", "3rd person", "indicative_present/P23"},
-        {"indicative", "present", "dual", "3rd", "indicative_present/P23"},
+        {"indicative", "present", "plural", "3rd person", "indicative_present/P23"},
     };
     for (const TCase& C : Cases)
-        EXPECT_EQ(DeriveForm(Verb, Verb, C.Mood, C.Tense, "affirmative", C.Number, C.Person, Slots),
+        EXPECT_EQ(DeriveForm(Resolved(Verb, Verb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+                             TForm::Affirmative, Slots),
                   C.Expected)
             << C.Mood << " / " << C.Tense << " / " << C.Number << " / " << C.Person;
 }
@@ -497,12 +501,12 @@ TEST(Derive, EveryMultiByteVerbInEverySlotGivesValidUtf8)
     };
     for (const TVerbCase& V : Verbs) {
         const TVerb ModelVerb{V.Model, "", 'I'};
-        for (const TSlot& S : AllSlots())
-            for (const std::string& Form : Forms) {
-                const std::string F =
-                    DeriveForm(V.Verb, ModelVerb, S.Mood, S.Tense, Form, S.Number, S.Person, Model(V.Model));
-                EXPECT_TRUE(IsValidUtf8(F)) << V.Verb.Infinitive << " " << S.Mood << " " << S.Tense << " "
-                                            << S.Number << " " << S.Person << ": " << F;
+        for (const TSlot& S : SlotsInFillOrder())
+            for (const TForm Form : AllForms) {
+                const std::string F = DeriveForm(Resolved(V.Verb, ModelVerb), S, Form, Model(V.Model));
+                EXPECT_TRUE(IsValidUtf8(F))
+                    << V.Verb.Infinitive << " " << Word(S.Mood) << " " << Word(S.Tense) << " "
+                    << Word(S.Number) << " " << Word(S.Person) << ": " << F;
             }
     }
 }
@@ -534,16 +538,16 @@ TEST(SubjectPronoun, ByGenderNumberPersonAndMood)
         {"masculine", "singular", "2nd person", "imperative", "tú"},
         {"masculine", "plural", "1st person", "imperative", "nosotros"},
         {"feminine", "plural", "2nd person", "imperative", "vosotras"},
-        // Only "masculine" selects the masculine table; only "singular" the singular.
-        {"neuter", "plural", "3rd person", "indicative", "ellas"},
-        {"Masculine", "singular", "3rd person", "indicative", "ella"},
-        {"masculine", "dual", "1st person", "indicative", "nosotros"},
-        // The person comes from the first character alone.
-        {"masculine", "singular", "3", "indicative", "él"},
+        // No pronoun where the mood has no person.
+        {"masculine", "-", "-", "infinitive", ""},
+        {"feminine", "-", "-", "participle", ""},
     };
-    for (const TPronounCase& C : Cases)
-        EXPECT_EQ(SubjectPronoun(C.Gender, C.Number, C.Person, C.Mood), C.Expected)
+    for (const TPronounCase& C : Cases) {
+        const TSlot Slot{gw::Mood(C.Mood), TensesOf(gw::Mood(C.Mood))[0], gw::Number(C.Number),
+                         gw::Person(C.Person)};
+        EXPECT_EQ(SubjectPronoun(Slot, gw::Gender(C.Gender)), C.Expected)
             << C.Gender << " / " << C.Number << " / " << C.Person << " / " << C.Mood;
+    }
 }
 
 struct TComposeCase {
@@ -568,8 +572,8 @@ TEST_P(Compose, PutsThePronounInFrontWhereTheMoodTakesOne)
     const TComposeCase& C = GetParam();
     const TVerb Verb{C.Infinitive, "", C.ClassLetter};
     const TVerb ModelVerb{C.ModelInfinitive, "", 'I'};
-    EXPECT_EQ(ComposeForm(Verb, ModelVerb, C.Mood, C.Tense, C.Form, C.Number, C.Person, C.Gender,
-                          C.UseImpPron, Model(C.ModelInfinitive)),
+    EXPECT_EQ(ComposeForm(Resolved(Verb, ModelVerb), gw::Slot(C.Mood, C.Tense, C.Number, C.Person),
+                          gw::Form(C.Form), gw::Gender(C.Gender), C.UseImpPron, Model(C.ModelInfinitive)),
               C.Expected);
 }
 

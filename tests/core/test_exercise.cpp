@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "core_fixtures.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "grammar_words.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -60,31 +64,6 @@ TEST(BuildVerbSelector, EveryCombinationOfTheThreeClasses)
             << C.Regular << C.Irregular << C.SemiIrregular;
 }
 
-struct TAdmitCase {
-    std::string Selector;
-    std::string Admitted; // the class letters of Letters that it admits
-};
-
-TEST(VerbAdmitted, EachSelectorAdmitsItsClassLetters)
-{
-    const std::string Letters("RTIiSsrt?X\0", 11);
-    const TAdmitCase Cases[] = {
-        {"er_all", Letters},
-        {"er_regall", "R"},
-        {"er_irregall", "Ii"},
-        {"er_semirregall", "Ss"},
-        {"er_regall+er_irregall", "RIi"},
-        {"er_regall+er_semirregall", "RSs"},
-        {"er_semirregall+er_irregall", "IiSs"},
-        {"", ""},
-        {"er_ALL", ""},
-    };
-    for (const TAdmitCase& C : Cases)
-        for (char Letter : Letters)
-            EXPECT_EQ(VerbAdmitted(C.Selector, Letter), C.Admitted.find(Letter) != std::string::npos)
-                << "selector \"" << C.Selector << "\", class letter code " << int(Letter);
-}
-
 // --- fixtures ----------------------------------------------------------------
 
 struct TSelection {
@@ -121,6 +100,31 @@ TExerciseSelection ExerciseSelection(const TSelection& S, const std::string& Sel
     return E;
 }
 
+struct TAdmitCase {
+    std::string Selector; // the three classes chosen, as the selector names them
+    std::string Admitted; // the class letters of Letters that it admits
+};
+
+TEST(VerbAdmitted, EachChoiceOfClassesAdmitsItsClassLetters)
+{
+    const std::string Letters("RTIiSsrt?X\0", 11);
+    const TAdmitCase Cases[] = {
+        {"er_all", Letters},
+        {"er_regall", "R"},
+        {"er_irregall", "Ii"},
+        {"er_semirregall", "Ss"},
+        {"er_regall+er_irregall", "RIi"},
+        {"er_regall+er_semirregall", "RSs"},
+        {"er_semirregall+er_irregall", "IiSs"},
+        {"", ""},
+    };
+    for (const TAdmitCase& C : Cases)
+        for (char Letter : Letters)
+            EXPECT_EQ(VerbAdmitted(ExerciseSelection({}, C.Selector), FindClassLetter(Letter)),
+                      C.Admitted.find(Letter) != std::string::npos)
+                << "selector \"" << C.Selector << "\", class letter code " << int(Letter);
+}
+
 const TVerb Comer{"comer", "to eat", 'R'};
 const TVerb Vender{"vender", "to sell", 'R'};
 const TVerb Tener{"tener", "to have", 'I'};
@@ -145,9 +149,10 @@ protected:
     TQuestion Ask(const TVerb& Verb, const TVerb& ModelVerb, const TSelection& S, bool UseImpPron = false,
                   TExDisplayOptions Display = {})
     {
-        const ::TQuestion Q = MakeQuestion(Verb, ModelVerb, ExerciseSelection(S), {UseImpPron, Display},
-                                           File ? *File : Cache.ModelFile(), Random);
-        EXPECT_EQ(Q.Verb.Infinitive, Verb.Infinitive);
+        const qlr::TQuestion Q =
+            MakeQuestion(coretest::Resolved(Verb, ModelVerb), ExerciseSelection(S), {UseImpPron, Display},
+                         File ? *File : Cache.ModelFile(), Random);
+        EXPECT_EQ(Q.Verb.Verb.Infinitive, Verb.Infinitive);
         return {Q.QuestionText, Q.ExpectedAnswer};
     }
 
@@ -167,10 +172,10 @@ protected:
     };
     TPicked Pick(int NumVerbs, const TVerbs& Verbs, const std::string& Selector, const TSelection& S)
     {
-        const ::TQuestion Q =
+        const qlr::TQuestion Q =
             PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
-        EXPECT_EQ(Q.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb).Infinitive);
-        return {Q.Verb, Q.QuestionText, Q.ExpectedAnswer};
+        EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
+        return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
     }
 
     TModelFileCache Cache;
@@ -535,11 +540,11 @@ TEST(AbbreviateSlot, ShortensPersonNumberAndGender)
         // One "-" is enough to leave number and person out.
         {"-", "1st person", "feminine", "fem"},
         {"singular", "-", "masculine", ""},
-        // Only "feminine" is named; any other gender word is left out.
-        {"singular", "1st person", "Feminine", "1st pers sg"},
     };
     for (const TCase& C : Cases)
-        EXPECT_EQ(AbbreviateSlot(C.Number, C.Person, C.Gender), C.Expected)
+        EXPECT_EQ(AbbreviateSlot(grammarwords::Number(C.Number), grammarwords::Person(C.Person),
+                                 grammarwords::Gender(C.Gender)),
+                  C.Expected)
             << C.Number << " / " << C.Person << " / " << C.Gender;
 }
 
@@ -698,7 +703,7 @@ TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
     TVerbs Verbs{};
     for (std::size_t I = 0; I < C.Listed.size(); ++I)
         Verbs[I] = C.Listed[I];
-    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, C.Selector));
+    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Selector)));
     EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Selector, DefaultSelection), std::logic_error);
 }
 
@@ -721,30 +726,12 @@ TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
     Verbs[0] = {"beber", "", 'T'};
     Verbs[1] = {"", "", '\0'};
     Verbs[2] = {"entender", "", 's'};
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_all"));
-    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, "er_all"));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_semirregall"));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, "er_regall+er_semirregall"));
-    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, "er_semirregall"));
-    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, "er_regall+er_irregall"));
-}
-
-// --- success rate --------------------------------------------------------------
-
-TEST(SuccessRate, CutNotRoundedToTwoDecimals)
-{
-    struct TCase {
-        int Asked, Correct;
-        double Expected;
-    };
-    // Division first, then the multiplications: 29/50 and 57/100 fall just
-    // below 58 and 57 and are cut there.
-    const TCase Cases[] = {
-        {2, 1, 50.0},     {3, 2, 66.66}, {3, 1, 33.33},  {5, 3, 60.0},  {12, 7, 58.33}, {50, 29, 57.99},
-        {100, 57, 56.99}, {7, 3, 42.85}, {20, 11, 55.0}, {1, 1, 100.0}, {1, 0, 0.0},    {9, 9, 100.0},
-    };
-    for (const TCase& C : Cases)
-        EXPECT_EQ(SuccessRate(C.Asked, C.Correct), C.Expected) << C.Correct << "/" << C.Asked;
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_semirregall")));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_semirregall")));
+    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, "er_semirregall")));
+    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_irregall")));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "text_file.h"
 #include "utf8.h"
 
+using namespace qlr;
+
 namespace {
 
 struct TBreakCase {

@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
-#include "qlr_slots.h"
+#include "qlr_grammar.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "utf8.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 
@@ -86,12 +89,12 @@ protected:
     void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
     {
         for (int I = 0; I < NumVerbs; ++I) {
-            const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verbs[I]);
-            Cache.OpenModelFile(Model);
-            for (const TSlot& S : AllSlots()) {
-                std::string Form = ComposeForm(Verbs[I], Model, S.Mood, S.Tense, "negative", S.Number,
-                                               S.Person, "feminine", true, Cache.ModelFile());
-                const TColor Colour = IrregularityColour(Verbs[I], Form, true, false, true);
+            const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+            Cache.OpenModelFile(Verb.ModelVerb);
+            for (const TSlot& S : SlotsInFillOrder()) {
+                std::string Form =
+                    ComposeForm(Verb, S, TForm::Negative, TGender::Feminine, true, Cache.ModelFile());
+                const TColor Colour = IrregularityColour(Verb, Form, true, false, true);
                 ApplySeparation(Form, true, false);
                 EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
                             Colour == clDeepPink || Colour == clBlue);
@@ -203,12 +206,11 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
     TVerbs Verbs;
     int NumVerbs = 0;
     LoadVerbList(Verbs, NumVerbs);
-    const TVerb Comer = Verbs[1];
-    const TVerb Vender = Verbs[0];
+    const TResolvedVerb Comer = ResolveVerb(Verbs[1], Verbs, NumVerbs);
     auto Present1 = [&] {
-        Cache.OpenModelFile(Vender);
-        return ComposeForm(Comer, Vender, "indicative", "present", "affirmative", "singular", "1st person",
-                           "masculine", false, Cache.ModelFile());
+        Cache.OpenModelFile(Comer.ModelVerb);
+        return ComposeForm(Comer, {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+                           TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile());
     };
     struct TCase {
         const char* Name;

@@ -10,6 +10,8 @@
 #include "core_fixtures.h"
 #include "ini_file.h"
 
+using namespace qlr;
+
 namespace {
 
 using coretest::FixturePath;

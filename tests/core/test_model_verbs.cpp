@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include "core_fixtures.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
 #include "qlr_verbs_models.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 
@@ -114,6 +117,37 @@ TEST(ModelVerb, VenderMissingFromTheListStillNamesVender)
     EXPECT_EQ(Model.Infinitive, "vender");
     EXPECT_EQ(Model.ClassLetter, '?');
     EXPECT_EQ(GetModelVerb(Verbs, 0, Verbs[0]).Infinitive, "vender");
+}
+
+TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
+{
+    const TModelList List;
+    struct TCase {
+        TVerb Verb;
+        char Class;         // '\0': no class
+        const char* Family; // empty: none
+        const char* Model;
+        const char* ModelNote;
+    };
+    const TCase Cases[] = {
+        {{"comer", "", 'R'}, 'R', "vender", "vender", "to sell"},
+        {{"entender", "", 's'}, 's', "perder", "perder", "to lose"},
+        {{"detener", "", 'i'}, 'i', "tener", "tener", "to have"},
+        {{"tener", "", 'I'}, 'I', "tener", "tener", "to have"}, // its own model heads a family
+        {{"ser", "", 'I'}, 'I', "", "ser", "to be"},
+        {{"devolver", "", 's'}, 's', "mover", "mover", ""}, // a model missing from the list
+        {{"comer", "", 'r'}, '\0', "", "", ""},
+        {{"vivir", "", 'i'}, 'i', "", "", ""}, // no family fits
+    };
+    for (const TCase& C : Cases) {
+        const TResolvedVerb R = ResolveVerb(C.Verb, List.Verbs, List.NumVerbs);
+        const std::string Name = C.Verb.Infinitive + " " + std::string(1, C.Verb.ClassLetter);
+        EXPECT_EQ(R.Verb.Infinitive, C.Verb.Infinitive) << Name;
+        EXPECT_EQ(R.Class ? R.Class->Letter : '\0', C.Class) << Name;
+        EXPECT_EQ(R.Family ? std::string(R.Family->Model) : "", C.Family) << Name;
+        EXPECT_EQ(R.ModelVerb.Infinitive, C.Model) << Name;
+        EXPECT_EQ(R.ModelVerb.Note, C.ModelNote) << Name;
+    }
 }
 
 struct TNameCase {
@@ -336,8 +370,8 @@ TEST(ModelTable, EveryFamilyIsReachedAndNamesItsStart)
         const TClassLetter* Own = FindClassLetter(F->OwnLetter);
         ASSERT_NE(Own, nullptr);
         // The model's own line leads to the model itself.
-        EXPECT_EQ(ModelNameOf(TVerb{C.Model, "", F->OwnLetter}), C.Model);
-        EXPECT_EQ(ModelNameOf(TVerb{C.Member, "", F->MemberLetter}), C.Model);
+        EXPECT_EQ(ModelNameOf(*FindClassLetter(F->OwnLetter), C.Model), C.Model);
+        EXPECT_EQ(ModelNameOf(*FindClassLetter(F->MemberLetter), C.Member), C.Model);
         EXPECT_EQ(RequiredStart(*F, false), C.Unstressed);
         EXPECT_EQ(RequiredStart(*F, true), C.Stressed);
     }

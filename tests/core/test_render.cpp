@@ -8,7 +8,11 @@
 #include <string>
 
 #include "qlr_conj_render.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -93,7 +97,8 @@ TEST_P(Colour, ByMarkClassAndOptions)
 {
     const TColourCase& C = GetParam();
     const TVerb Verb{"tener", "a note", C.ClassLetter};
-    EXPECT_EQ(IrregularityColour(Verb, C.Form, C.ColorIrreg, C.ColorSame, C.Sep2), C.Expected);
+    EXPECT_EQ(IrregularityColour(ResolveVerb(Verb, TVerbs{}, 0), C.Form, C.ColorIrreg, C.ColorSame, C.Sep2),
+              C.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +157,8 @@ TEST(Colour, OnlyTheClassLetterOfTheVerbCounts)
     // The infinitive and note play no part.
     const TVerb A{"vender", "", 'I'};
     const TVerb B{"", "irregular in name only", 'I'};
-    EXPECT_EQ(IrregularityColour(A, "x*", true, false, true), clOrange);
-    EXPECT_EQ(IrregularityColour(B, "x*", true, false, true), clOrange);
+    EXPECT_EQ(IrregularityColour(ResolveVerb(A, TVerbs{}, 0), "x*", true, false, true), clOrange);
+    EXPECT_EQ(IrregularityColour(ResolveVerb(B, TVerbs{}, 0), "x*", true, false, true), clOrange);
 }
 
 TEST(Colour, ValuesAreTheToolkitColours)

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "core_fixtures.h"
-#include "qlr_main_session.h"
+#include "qlr_session.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 
@@ -88,8 +90,8 @@ TEST_F(Session, EveryQuestionHasAFormAndComesFromItsModelsFile)
         const TQuestion& Q = S.Current();
         EXPECT_NE(Q.ExpectedAnswer, "n/a") << Q.QuestionText;
         EXPECT_EQ(Q.ModelFileState, TModelFileState::Forms);
-        EXPECT_EQ(Cache.ModelFileName(), "./verbs/" + Q.ModelVerb.Infinitive + ".ini");
-        EXPECT_EQ(Q.QuestionText.rfind(Q.Verb.Infinitive + ",", 0), 0u) << Q.QuestionText;
+        EXPECT_EQ(Cache.ModelFileName(), "./verbs/" + Q.Verb.ModelVerb.Infinitive + ".ini");
+        EXPECT_EQ(Q.QuestionText.rfind(Q.Verb.Verb.Infinitive + ",", 0), 0u) << Q.QuestionText;
     }
 }
 
@@ -161,6 +163,24 @@ TEST(SessionEnd, AnsweringTheLastQuestionEndsTheRound)
     EXPECT_FALSE(S.CheckAnswer(""));
     EXPECT_EQ(S.State(), TSessionState::Ended);
     EXPECT_EQ(S.Score(), 0.0);
+}
+
+// --- success rate --------------------------------------------------------------
+
+TEST(SuccessRate, CutNotRoundedToTwoDecimals)
+{
+    struct TCase {
+        int Asked, Correct;
+        double Expected;
+    };
+    // Division first, then the multiplications: 29/50 and 57/100 fall just
+    // below 58 and 57 and are cut there.
+    const TCase Cases[] = {
+        {2, 1, 50.0},     {3, 2, 66.66}, {3, 1, 33.33},  {5, 3, 60.0},  {12, 7, 58.33}, {50, 29, 57.99},
+        {100, 57, 56.99}, {7, 3, 42.85}, {20, 11, 55.0}, {1, 1, 100.0}, {1, 0, 0.0},    {9, 9, 100.0},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(SuccessRate(C.Asked, C.Correct), C.Expected) << C.Correct << "/" << C.Asked;
 }
 
 } // namespace

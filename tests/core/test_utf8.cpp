@@ -10,6 +10,8 @@
 #include "core_fixtures.h"
 #include "utf8.h"
 
+using namespace qlr;
+
 namespace {
 
 struct TLengthCase {

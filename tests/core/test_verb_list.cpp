@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core_fixtures.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs.h"
+
+using namespace qlr;
 
 namespace {
 

@@ -16,8 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
 #include "text_file.h"
+
+using namespace qlr;
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "../core/grammar_words.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 namespace {
 
@@ -29,10 +33,11 @@ protected:
     {
         const TVerb Verb = FindVerb(Infinitive, Verbs, NumVerbs);
         EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
-        const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
-        Cache.OpenModelFile(Model);
-        return StripMarkup(ComposeForm(Verb, Model, Mood, Tense, Form, Number, Person, "masculine", false,
-                                       Cache.ModelFile()));
+        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        Cache.OpenModelFile(Resolved.ModelVerb);
+        namespace gw = grammarwords;
+        return StripMarkup(ComposeForm(Resolved, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
+                                       TGender::Masculine, false, Cache.ModelFile()));
     }
 
     TVerbs Verbs;

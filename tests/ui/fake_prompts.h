@@ -10,6 +10,9 @@
 
 #include "qlr_prompts.h"
 
+// The tests speak the program's own names.
+using namespace qlr;
+
 struct TShownMessage {
     std::string Caption;
     std::string Text;

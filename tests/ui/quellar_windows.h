@@ -19,13 +19,68 @@
 #include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_ex.h"
+#include "qlr_exercise.h"
 #include "qlr_help.h"
 #include "qlr_main.h"
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_model_file.h"
 #include "qlr_start.h"
+#include "qlr_verb_list.h"
 #include "ui_qlr_ex.h"
 #include "ui_qlr_main.h"
+
+// The tests speak the program's own names.
+using namespace qlr;
+
+// What the main window holds and its session counts, as one value to compare.
+struct TQuellarState {
+    TVerbs Verbs;
+    int NumVerbs = 0;
+    std::string VerbListError;
+    int QuestionsTotal = 0;
+    int QuestionsSetting = 0;
+    int CorrectCount = 0;
+    int FalseCount = 0;
+    int QuestionNo = 0;
+    std::string VerbSelector;
+    std::string QuestionText;
+    std::string ExpectedAnswer;
+    std::string TypedAnswer;
+    bool SelInd = false, SelSubj = false, SelImp = false, SelPart = false;
+    bool SelAff = false, SelNeg = false, SelMasc = false, SelFem = false;
+    bool UseImpPron = false;
+    TVerb CurVerb;
+    TVerb ModelVerb;
+};
+
+inline TQuellarState StateOf(const TfQuellar& W)
+{
+    const TQuellarSettings& Set = W.Settings();
+    const TExerciseSession& Ses = W.Session();
+    const TExerciseSelection& Sel = Set.Selection;
+    return {Set.Verbs,
+            Set.NumVerbs,
+            Set.VerbListError,
+            Ses.QuestionsTotal(),
+            Set.QuestionsSetting,
+            Ses.CorrectCount(),
+            Ses.FalseCount(),
+            Ses.QuestionNo(),
+            Sel.VerbSelector(),
+            Ses.Current().QuestionText,
+            Ses.Current().ExpectedAnswer,
+            Ses.TypedAnswer(),
+            Sel.SelInd,
+            Sel.SelSubj,
+            Sel.SelImp,
+            Sel.SelPart,
+            Sel.SelAff,
+            Sel.SelNeg,
+            Sel.SelMasc,
+            Sel.SelFem,
+            Set.UseImpPron,
+            Set.CurVerb,
+            Set.ModelVerb};
+}
 
 // Works in Folder for its lifetime.
 class TScopedWorkDir {
@@ -60,7 +115,7 @@ struct TQuellarWindows {
     TScopedWorkDir Dir;
     TScopedFakePrompts Prompts;
     TWindows All; // as the program builds them
-    TModelFileCache& ModelFiles = All.ModelFiles;
+    TModelFileCache& ModelFileCache = All.ModelFileCache;
     TfQuellar& Quellar = All.Quellar;
     TfConj& Conj = All.Conj;
     TfSelectEx& SelectEx = All.SelectEx;
@@ -126,7 +181,7 @@ protected:
     }
 
     Ui::TfQuellar* F() const { return W.Form(); }
-    TQuellarState S() const { return W.State(); }
+    TQuellarState S() const { return StateOf(W); }
 
     // Shows the main window and waits until it is the active one, so that no
     // activation (which resets the exercise) is left pending.

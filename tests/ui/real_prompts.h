@@ -13,6 +13,9 @@
 
 #include "qlr_prompts.h"
 
+// The tests speak the program's own names.
+using namespace qlr;
+
 // The real boxes for the lifetime of the object; the prompts before come back after.
 class TScopedRealPrompts {
 public:

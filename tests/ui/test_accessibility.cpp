@@ -10,6 +10,7 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "quellar_windows.h"
 #include "real_prompts.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "qlr_style.h"
 
+using namespace qlr;
+
 namespace {
 
 TEST(AppStyle, WrapsTheChosenStyleAndDrawsItsOverflowIconsAsItDoes)

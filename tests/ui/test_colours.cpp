@@ -213,7 +213,7 @@ TEST_P(ColoursInATheme, VerdictReadsInItsHueAndTheSuccessRateIsBlackOnItsColour)
     for (int I = 0; I < 6; ++I) {
         SCOPED_TRACE(I);
         F->btQuestion->click();
-        F->edAnswer->setText(I == 0 ? u"wrong"_s : QString::fromStdString(W.State().ExpectedAnswer));
+        F->edAnswer->setText(I == 0 ? u"wrong"_s : QString::fromStdString(StateOf(W).ExpectedAnswer));
         F->btAnswer->click();
         const TReading Verdict = Read(F->edEvaluation, QPalette::Text, QPalette::Base);
         EXPECT_EQ(Verdict.Background, NormalColour(F->edEvaluation, QPalette::Base));
@@ -226,7 +226,7 @@ TEST_P(ColoursInATheme, VerdictReadsInItsHueAndTheSuccessRateIsBlackOnItsColour)
     }
     EXPECT_EQ(Rates, (std::vector<QColor>{Red, Yellow, BrightGreen}));
     // A new exercise gives both boxes the theme's own pair back.
-    W.ResetExercise(W.State().QuestionsSetting);
+    W.ResetExercise(StateOf(W).QuestionsSetting);
     for (QLineEdit* E : {F->edSuccess, F->edEvaluation})
         for (auto Role : {QPalette::Base, QPalette::Text})
             EXPECT_EQ(RoleColour(E, Role), NormalColour(E, Role)) << E->objectName().toStdString();

@@ -15,6 +15,7 @@
 #include "quellar_windows.h"
 #include "real_prompts.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -255,7 +256,7 @@ TEST_F(Completion, RequestOffersEveryListedVerbOnceAndTheNumberBoxNone)
     Windows.Quellar.Form()->mOptionsQuestions->trigger();
     ASSERT_EQ(Scripted->Inputs.size(), 2u);
     const std::vector<std::string>& Verbs = Scripted->Inputs[0].Completions;
-    const TQuellarState& S = Windows.Quellar.State();
+    const TQuellarState S = StateOf(Windows.Quellar);
     ASSERT_EQ(Verbs.size(), static_cast<std::size_t>(S.NumVerbs));
     for (int I = 0; I < S.NumVerbs; ++I)
         EXPECT_EQ(Verbs[I], S.Verbs[I].Infinitive);

@@ -21,9 +21,12 @@
 #include "qlr_colour.h"
 #include "qlr_conj.h"
 #include "qlr_conj_render.h"
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_scale.h"
 #include "qlr_style.h"
+#include "qlr_verb_list.h"
+
+using namespace qlr;
 
 using namespace Qt::StringLiterals;
 
@@ -90,14 +93,16 @@ protected:
     }
     void Request(const TVerb& Verb, const TVerb& ModelVerb, const TConjOptions& Options = {})
     {
-        ModelFiles.OpenModelFile(ModelVerb);
-        Window.SetTable(Verb, ModelVerb, Options);
+        ModelFileCache.OpenModelFile(ModelVerb);
+        Window.SetTable(
+            {Verb, FindClassLetter(Verb.ClassLetter), FindModelFamily(ModelVerb.Infinitive), ModelVerb},
+            Options);
     }
 
     std::filesystem::path Previous;
     TScopedFakePrompts Prompts;
-    TModelFileCache ModelFiles;
-    TfConj Window{ModelFiles};
+    TModelFileCache ModelFileCache;
+    TfConj Window{ModelFileCache};
     QWidget Other;
 };
 
@@ -490,8 +495,8 @@ TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
     Deactivate();
 
     Request(Tener, Tener);
-    EXPECT_EQ(Window.CurrentFormWord(), "affirmative");
-    EXPECT_EQ(Window.CurrentGenderWord(), "masculine");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Affirmative);
+    EXPECT_EQ(Window.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Bold("btAffirmative"));
     EXPECT_FALSE(Bold("btNegative"));
     EXPECT_TRUE(Bold("btMasculine"));
@@ -510,11 +515,11 @@ TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
     Click("btNegative");
     EXPECT_FALSE(Bold("btAffirmative"));
     EXPECT_TRUE(Bold("btNegative"));
-    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Click("btFeminine");
     EXPECT_FALSE(Bold("btMasculine"));
     EXPECT_TRUE(Bold("btFeminine"));
-    EXPECT_EQ(Window.CurrentGenderWord(), "feminine");
+    EXPECT_EQ(Window.CurrentGender(), TGender::Feminine);
 
     Cell("edIndPres11")->setText(u"stale"_s);
     Click("btFeminine");
@@ -539,14 +544,14 @@ TEST_F(ConjWindow, FillReadsItsOwnModelAfterAnotherModelFileWasOpened)
     Activate();
     Deactivate();
     // An exercise question for a verb of another model replaces the shared file.
-    ModelFiles.OpenModelFile(Tener);
-    ASSERT_EQ(ModelFiles.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
+    ModelFileCache.OpenModelFile(Tener);
+    ASSERT_EQ(ModelFileCache.ModelFile().ReadString("indicative_present", "P11", ""), "ten-g--o#");
     Activate();
     EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\"."_s);
     EXPECT_EQ(CellText("edIndPres11"), u"yo com-o"_s);
     EXPECT_EQ(CellText("edIndPret23"), u"ellos com-ieron"_s);
     // The buttons read the right file too.
-    ModelFiles.OpenModelFile(Tener);
+    ModelFileCache.OpenModelFile(Tener);
     Click("btNegative");
     EXPECT_EQ(CellText("edIndPres11"), u"yo no com-o"_s);
 }
@@ -571,7 +576,7 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     Click("btClose");
     EXPECT_FALSE(Window.isVisible());
     EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
-    EXPECT_EQ(Window.CurrentFormWord(), "negative");
+    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Activate();
     EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form)."_s);
     EXPECT_TRUE(Prompts->Messages.empty());

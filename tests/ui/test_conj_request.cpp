@@ -8,6 +8,7 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,8 +67,8 @@ TEST_F(ConjRequest, RefusalsShowTheirErrorBoxAndLeaveTheHiddenTableAlone)
         EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
         EXPECT_EQ(TableTitle(Conj), u"Conjugation."_s);
     }
-    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty())
-        << "a refused request opened " << Windows.ModelFiles.ModelFileName();
+    EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty())
+        << "a refused request opened " << Windows.ModelFileCache.ModelFileName();
 }
 
 TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
@@ -85,8 +86,8 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
         EXPECT_TRUE(Conj.isVisible());
         EXPECT_EQ(Conj.CurrentVerb().Infinitive, "comer");
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, "vender");
-        EXPECT_EQ(Conj.CurrentFormWord(), "negative");
-        EXPECT_EQ(Windows.ModelFiles.ModelFileName(), "./verbs/vender.ini");
+        EXPECT_EQ(Conj.CurrentForm(), TForm::Negative);
+        EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
     }
     ActivateAndWait(W);
     ActivateAndWait(Conj);
@@ -103,7 +104,7 @@ TEST_F(ConjRequest, EmptyInputOrCancelDoesNothing)
     EXPECT_TRUE(Fake.Messages.empty());
     EXPECT_FALSE(Conj.isVisible());
     EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
-    EXPECT_TRUE(Windows.ModelFiles.ModelFileName().empty());
+    EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty());
 }
 
 TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
@@ -128,9 +129,9 @@ TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, Row.Model);
         EXPECT_EQ(S().CurVerb.Infinitive, Row.Typed);
         EXPECT_EQ(S().ModelVerb.Infinitive, Row.Model);
-        EXPECT_EQ(Windows.ModelFiles.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
-        EXPECT_EQ(Conj.CurrentFormWord(), "affirmative");
-        EXPECT_EQ(Conj.CurrentGenderWord(), "masculine");
+        EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
+        EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
+        EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
         EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{false, true, true, true, false}));
     }
     Conj.hide();
@@ -142,10 +143,10 @@ TEST_F(ConjRequest, RequestStartsAffirmativeAndMasculineWhateverTheTableShowed)
     ActivateAndWait(Conj);
     Button(Conj, "btNegative")->click();
     Button(Conj, "btFeminine")->click();
-    ASSERT_EQ(Conj.CurrentFormWord(), "negative");
+    ASSERT_EQ(Conj.CurrentForm(), TForm::Negative);
     RequestTable("tener");
-    EXPECT_EQ(Conj.CurrentFormWord(), "affirmative");
-    EXPECT_EQ(Conj.CurrentGenderWord(), "masculine");
+    EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
+    EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Button(Conj, "btAffirmative")->font().bold());
     EXPECT_FALSE(Button(Conj, "btNegative")->font().bold());
     EXPECT_TRUE(Button(Conj, "btMasculine")->font().bold());
@@ -206,7 +207,7 @@ TEST_F(ConjRequest, TableReadsItsOwnModelAfterAQuestionOpenedAnother)
     ChooseExercise({true, false, false, true, true, false, false, true, false, true,
                     false}); // regular verbs only: vender's file
     F()->btQuestion->click();
-    ASSERT_EQ(Windows.ModelFiles.ModelFileName(), "./verbs/vender.ini");
+    ASSERT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
     ActivateAndWait(Conj);
     EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"tener\"."_s);
     EXPECT_EQ(Conj.findChild<QLineEdit*>(u"edIndPres11"_s)->text(), u"yo ten-g-o"_s);

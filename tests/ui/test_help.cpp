@@ -17,6 +17,7 @@
 #include "qlr_help.h"
 #include "qlr_scale.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "qlr_scale.h"
 #include "text_file.h"
 
+using namespace qlr;
+
 namespace fs = std::filesystem;
 
 namespace {

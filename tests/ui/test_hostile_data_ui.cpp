@@ -12,6 +12,7 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -390,7 +391,7 @@ TEST_F(ModelFileSpoiledWhileShown, IsReportedOnceAndTheTableEmptiesInsteadOfLoop
     const fs::path File = fs::path(Path()) / "verbs" / "tener.ini";
     fs::remove(File);
     fs::create_directory(File);
-    Windows.ModelFiles.Clear();
+    Windows.ModelFileCache.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);
@@ -415,7 +416,7 @@ TEST_F(ModelFileSpoiledWhileShown, RemovedIsReportedOnceAsMissingAndTheTableEmpt
     ASSERT_TRUE(Conj.isVisible());
     ASSERT_EQ(CellText(Conj, "edIndPres11"), u"yo ten-g-o"_s);
     fs::remove(fs::path(Path()) / "verbs" / "tener.ini");
-    Windows.ModelFiles.Clear();
+    Windows.ModelFileCache.Clear();
 
     ActivateAndWait(W);
     ActivateAndWait(Conj);

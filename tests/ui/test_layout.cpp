@@ -23,6 +23,7 @@
 #include "quellar_windows.h"
 #include "ui_qlr_main.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
 {
     TfQuellar& W = Windows.Quellar;
     TfConj& Conj = Windows.Conj;
-    const TQuellarState& S = W.State();
+    const TQuellarState S = StateOf(W);
     ASSERT_GT(S.NumVerbs, 0);
     const char* Buttons[4][2] = {{"btAffirmative", "btMasculine"},
                                  {"btNegative", "btMasculine"},

@@ -7,6 +7,8 @@
 
 #include "qlr_app.h"
 
+using namespace qlr;
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

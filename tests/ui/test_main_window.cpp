@@ -16,6 +16,7 @@
 #include "qlr_version.h"
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -450,7 +451,7 @@ bool DrawUntil(TfQuellar& W, const std::function<bool(const QString&)>& Wanted)
 {
     for (int Draw = 0; Draw < 200; ++Draw) {
         W.Form()->btQuestion->click();
-        if (Wanted(QString::fromStdString(W.State().ExpectedAnswer))) return true;
+        if (Wanted(QString::fromStdString(StateOf(W).ExpectedAnswer))) return true;
     }
     return false;
 }

@@ -16,6 +16,7 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {

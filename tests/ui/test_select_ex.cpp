@@ -10,6 +10,7 @@
 #include "qlr_scale.h"
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "quellar_windows.h"
 
+using namespace qlr;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,7 +39,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
     TQuellarWindows Windows(Folder.path().toStdString());
     TfQuellar& W = Windows.Quellar;
     TFakePrompts& Fake = *Windows.Prompts;
-    const TQuellarState S = W.State(); // as the window starts
+    const TQuellarState S = StateOf(W); // as the window starts
 
     ASSERT_EQ(Fake.Messages.size(), 1u);
     EXPECT_EQ(Fake.Messages[0].Caption, "Error");
@@ -58,7 +59,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
     ASSERT_EQ(Fake.Messages.size(), 1u);
     EXPECT_NE(Fake.Messages[0].Text.find("No verb list is loaded"), std::string::npos)
         << Fake.Messages[0].Text;
-    EXPECT_EQ(W.State().QuestionNo, 0);
+    EXPECT_EQ(StateOf(W).QuestionNo, 0);
     EXPECT_EQ(W.Form()->laQuestion->text(), u"Question:"_s);
     EXPECT_TRUE(W.Form()->btQuestion->isEnabled());
     EXPECT_FALSE(W.Form()->btAnswer->isEnabled());
@@ -76,9 +77,9 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
     Fake.Messages.clear();
     Fake.Answers = {"15"};
     W.Form()->mOptionsQuestions->trigger();
-    EXPECT_EQ(W.State().QuestionsSetting, 15);
+    EXPECT_EQ(StateOf(W).QuestionsSetting, 15);
     W.Form()->mOptionsUseImpPron->trigger();
-    EXPECT_TRUE(W.State().UseImpPron);
+    EXPECT_TRUE(StateOf(W).UseImpPron);
     EXPECT_TRUE(Fake.Messages.empty());
 }
 

@@ -12,6 +12,8 @@
 #include "qlr_version.h"
 #include "quellar_windows.h"
 
+using namespace qlr;
+
 namespace {
 
 using WindowIcon = QuellarWindowsTest;

@@ -1,4 +1,14 @@
-#include "qlr_main_session.h"
+#include "qlr_session.h"
+
+#include <cmath>
+
+namespace qlr {
+
+double SuccessRate(int Asked, int Correct)
+{
+    const double P = static_cast<double>(Correct) / Asked * 100;
+    return std::trunc(100 * P) / 100;
+}
 
 void TExerciseSession::ResetExercise(int Questions)
 {
@@ -14,7 +24,7 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
                                                 const TExerciseSelection& Selection,
                                                 const TQuestionOptions& Options, TModelFileCache& Cache)
 {
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection.VerbSelector())) return TQuestionOutcome::NoAdmittedVerb;
+    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection)) return TQuestionOutcome::NoAdmittedVerb;
     if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
     ++FQuestionNo;
     FState = TSessionState::Ready;
@@ -45,3 +55,5 @@ bool TExerciseSession::CheckAnswer(const std::string& TypedAnswer)
     FState = LastQuestion() ? TSessionState::Ended : TSessionState::Ready;
     return Correct;
 }
+
+} // namespace qlr

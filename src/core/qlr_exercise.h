@@ -1,12 +1,15 @@
 #pragma once
-// Drawing exercise questions and scoring them.
+// Drawing exercise questions: the verb within the chosen classes, the slot
+// within the chosen moods, forms and genders, the question text and its answer.
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 #include "qlr_verbs.h"
+
+namespace qlr {
 
 // The exercise's pseudo-random generator; each session owns one.
 class TRandom {
@@ -32,7 +35,6 @@ struct TExerciseSelection {
     bool SelMasc = true, SelFem = false;
 
     std::string VerbSelector() const; // BuildVerbSelector of the three classes
-    bool operator==(const TExerciseSelection&) const = default;
 };
 
 struct TQuestionOptions {
@@ -41,7 +43,7 @@ struct TQuestionOptions {
 };
 
 struct TQuestion {
-    TVerb Verb, ModelVerb;
+    TResolvedVerb Verb;
     std::string QuestionText, ExpectedAnswer; // the answer without markup, or "n/a"
     TModelFileState ModelFileState = TModelFileState::NoneOpen;
 };
@@ -49,22 +51,23 @@ struct TQuestion {
 // "er_all", or the chosen words joined by "+"; empty when none is chosen.
 std::string BuildVerbSelector(bool Regular, bool Irregular, bool SemiIrregular);
 
-// Whether VerbSelector admits a verb of this class letter.
-bool VerbAdmitted(const std::string& VerbSelector, char ClassLetter);
+// Whether the selection's verb classes admit a verb of this class: all three
+// classes admit every verb, the class letter "T" and unknown letters only then.
+bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class);
 // Whether any of the NumVerbs listed verbs is admitted.
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const std::string& VerbSelector);
+bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection);
 
 // "3rd pers pl, fem" and the like; empty for a masculine participle.
-std::string AbbreviateSlot(const std::string& Number, const std::string& Person, const std::string& Gender);
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
 
 // Every "-", then the first of each irregularity mark, removed.
 std::string StripMarkup(const std::string& Form);
 
 // Draws a slot within the selection, phrases it and composes the expected
-// answer (markup stripped) from ModelFile, which must be ModelVerb's. A slot
-// that ModelFile lacks gives "n/a". At least one mood and one gender must be
-// selected, else this throws std::logic_error.
-TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExerciseSelection& Selection,
+// answer (markup stripped) from ModelFile, which must be its model verb's. A
+// slot that ModelFile lacks gives "n/a". At least one mood and one gender must
+// be selected, else this throws std::logic_error.
+TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Selection,
                        const TQuestionOptions& Options, const TIniFile& ModelFile, TRandom& Random);
 
 // Draws an admitted verb, opens its model's file in Cache and makes a question
@@ -73,5 +76,4 @@ TQuestion MakeQuestion(const TVerb& Verb, const TVerb& ModelVerb, const TExercis
 TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random);
 
-// correct / asked * 100, cut (not rounded) to two decimals.
-double SuccessRate(int Asked, int Correct);
+} // namespace qlr

@@ -1,27 +1,10 @@
-#include "qlr_main_data.h"
+#include "qlr_model_file.h"
 
-#include <stdexcept>
+#include "qlr_grammar.h"
 
-#include "qlr_slots.h"
-#include "qlr_verbs_models.h"
-#include "utf8.h"
+namespace qlr {
 
 namespace {
-
-TVerb ParseVerbLine(const std::string& Line)
-{
-    TVerb Verb;
-    if (Line.empty()) return Verb;
-    if (utf8::Length(Line) < 16) {
-        // No class letter: the record carries the text but is never conjugated.
-        Verb.Infinitive = utf8::Trim(Line);
-        return Verb;
-    }
-    Verb.Infinitive = utf8::Trim(utf8::Copy(Line, 1, 15));
-    Verb.ClassLetter = utf8::Copy(Line, 16, 1)[0];
-    Verb.Note = utf8::Trim(utf8::Copy(Line, 18, MaxNoteLength));
-    return Verb;
-}
 
 // Names a model infinitive may not hold: they would lead out of ./verbs/.
 bool IsSafeModelName(const std::string& Infinitive)
@@ -35,8 +18,8 @@ bool HoldsForms(const TIniFile& Ini)
 {
     static const std::vector<std::pair<std::string, std::string>> Slots = [] {
         std::vector<std::pair<std::string, std::string>> Names;
-        for (const TSlot& S : AllSlots())
-            Names.emplace_back(SlotSection(S.Mood, S.Tense), SlotKey(S.Mood, S.Number, S.Person));
+        for (const TSlot& S : SlotsInFillOrder())
+            Names.emplace_back(SlotSection(S), SlotKey(S));
         return Names;
     }();
     for (const auto& [Section, Key] : Slots)
@@ -45,47 +28,6 @@ bool HoldsForms(const TIniFile& Ini)
 }
 
 } // namespace
-
-void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs)
-{
-    const std::vector<std::string> Lines = SplitLines(Text, MaxVerbs);
-    TVerbs Read{};
-    for (std::size_t I = 0; I < Lines.size(); ++I)
-        Read[I] = ParseVerbLine(Lines[I]);
-    Verbs = std::move(Read);
-    NumVerbs = static_cast<int>(Lines.size());
-}
-
-void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs)
-{
-    const std::optional<TDataName> Name = TDataName::Make(FileName);
-    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
-    const TDataFile File = ReadDataFileLines(*Name, MaxVerbListBytes, MaxVerbs);
-    if (!File.Exists)
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
-    ParseVerbList(File.Text, Verbs, NumVerbs);
-}
-
-void LoadVerbList(TVerbs& Verbs, int& NumVerbs)
-{
-    LoadVerbList("verbs.txt", Verbs, NumVerbs);
-}
-
-TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
-{
-    for (int I = 0; I < NumVerbs && I < MaxVerbs; ++I)
-        if (Verbs[I].Infinitive == Infinitive) return Verbs[I];
-    TVerb NotFound = NoVerb;
-    NotFound.Infinitive = Infinitive;
-    return NotFound;
-}
-
-TVerb GetModelVerb(const TVerbs& Verbs, int NumVerbs, const TVerb& Verb)
-{
-    const std::string Model = ModelNameOf(Verb);
-    if (Model.empty()) return NoVerb;
-    return FindVerb(Model, Verbs, NumVerbs);
-}
 
 std::string ModelFileNameOf(const TVerb& ModelVerb)
 {
@@ -142,3 +84,5 @@ void TModelFileCache::Clear()
     FModelFileName.clear();
     FState = TModelFileState::NoneOpen;
 }
+
+} // namespace qlr

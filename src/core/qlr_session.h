@@ -5,14 +5,19 @@
 
 #include <string>
 
-#include "qlr_main_data.h"
-#include "qlr_main_exercise.h"
+#include "qlr_exercise.h"
+#include "qlr_model_file.h"
+
+namespace qlr {
+
+// correct / asked * 100, cut (not rounded) to two decimals.
+double SuccessRate(int Asked, int Correct);
 
 enum class TQuestionOutcome {
     Asked,          // Current() is the new question
     NoAdmittedVerb, // no listed verb is of a selected class; nothing counted
     ExerciseEnded,  // all questions of the round have been asked
-    NoAskableForm,  // every draw gave "n/a"; see NoFormsFile()
+    NoAskableForm,  // every draw gave "n/a"; see NoFormsReason()
 };
 
 // Where a round stands: no question open, a question waiting for its answer,
@@ -64,3 +69,5 @@ private:
     std::string FTypedAnswer;
     std::string FNoFormsReason;
 };
+
+} // namespace qlr

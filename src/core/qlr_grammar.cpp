@@ -1,0 +1,192 @@
+#include "qlr_grammar.h"
+
+#include <stdexcept>
+
+namespace qlr {
+
+namespace {
+
+using enum TTense;
+
+constexpr std::array<TTense, 1> InfinitiveTenses{Infinitive};
+constexpr std::array<TTense, 2> ParticipleTenses{Gerund, PastParticiple};
+constexpr std::array<TTense, 1> ImperativeTenses{Imperative};
+constexpr std::array<TTense, 5> IndicativeTenses{Present, Imperfect, Preterite, Future, Conditional};
+constexpr std::array<TTense, 2> SubjunctiveTenses{Present, Imperfect};
+
+constexpr std::array<TMood, 5> AllMoods{TMood::Infinitive, TMood::Participle, TMood::Imperative,
+                                        TMood::Indicative, TMood::Subjunctive};
+
+// Where each mood's slots begin in the fill order.
+constexpr std::array<std::size_t, 5> MoodStart{0, 1, 3, 9, 39};
+
+std::array<TSlot, 51> MakeSlots()
+{
+    std::array<TSlot, 51> Slots{};
+    std::size_t I = 0;
+    for (const TMood Mood : AllMoods)
+        for (const TTense Tense : TensesOf(Mood)) {
+            if (!HasPersons(Mood)) {
+                Slots[I++] = {Mood, Tense, TNumber::None, TPerson::None};
+                continue;
+            }
+            for (const TNumber Number : AllNumbers)
+                for (const TPerson Person : AllPersons)
+                    Slots[I++] = {Mood, Tense, Number, Person};
+        }
+    return Slots;
+}
+
+} // namespace
+
+std::span<const TTense> TensesOf(TMood Mood)
+{
+    switch (Mood) {
+    case TMood::Infinitive:
+        return InfinitiveTenses;
+    case TMood::Participle:
+        return ParticipleTenses;
+    case TMood::Imperative:
+        return ImperativeTenses;
+    case TMood::Indicative:
+        return IndicativeTenses;
+    case TMood::Subjunctive:
+        return SubjunctiveTenses;
+    }
+    throw std::logic_error("no such mood");
+}
+
+const std::array<TSlot, 51>& SlotsInFillOrder()
+{
+    static const std::array<TSlot, 51> Slots = MakeSlots();
+    return Slots;
+}
+
+std::size_t FillIndex(const TSlot& Slot)
+{
+    const std::span<const TTense> Tenses = TensesOf(Slot.Mood);
+    std::size_t Tense = 0;
+    while (Tense + 1 < Tenses.size() && Tenses[Tense] != Slot.Tense)
+        ++Tense;
+    const std::size_t Start = MoodStart[static_cast<std::size_t>(Slot.Mood)];
+    if (!HasPersons(Slot.Mood)) return Start + Tense;
+    return Start + 6 * Tense + 3 * (NumberIndex(Slot.Number) - 1) + (PersonIndex(Slot.Person) - 1);
+}
+
+std::string_view Word(TMood Mood)
+{
+    switch (Mood) {
+    case TMood::Infinitive:
+        return "infinitive";
+    case TMood::Participle:
+        return "participle";
+    case TMood::Imperative:
+        return "imperative";
+    case TMood::Indicative:
+        return "indicative";
+    case TMood::Subjunctive:
+        return "subjunctive";
+    }
+    return "";
+}
+
+std::string_view Word(TTense Tense)
+{
+    switch (Tense) {
+    case Infinitive:
+        return "infinitive";
+    case Gerund:
+        return "gerund";
+    case PastParticiple:
+        return "past participle";
+    case Imperative:
+        return "imperative";
+    case Present:
+        return "present";
+    case Imperfect:
+        return "imperfect";
+    case Preterite:
+        return "preterite";
+    case Future:
+        return "future";
+    case Conditional:
+        return "conditional";
+    }
+    return "";
+}
+
+std::string_view Word(TForm Form)
+{
+    return Form == TForm::Affirmative ? "affirmative" : "negative";
+}
+
+std::string_view Word(TNumber Number)
+{
+    switch (Number) {
+    case TNumber::None:
+        return "-";
+    case TNumber::Singular:
+        return "singular";
+    case TNumber::Plural:
+        return "plural";
+    }
+    return "";
+}
+
+std::string_view Word(TPerson Person)
+{
+    switch (Person) {
+    case TPerson::None:
+        return "-";
+    case TPerson::First:
+        return "1st person";
+    case TPerson::Second:
+        return "2nd person";
+    case TPerson::Third:
+        return "3rd person";
+    }
+    return "";
+}
+
+std::string_view Word(TGender Gender)
+{
+    return Gender == TGender::Masculine ? "masculine" : "feminine";
+}
+
+int NumberIndex(TNumber Number)
+{
+    return static_cast<int>(Number);
+}
+
+int PersonIndex(TPerson Person)
+{
+    return static_cast<int>(Person);
+}
+
+std::string SlotSection(const TSlot& Slot)
+{
+    std::string Section;
+    if (Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive)
+        Section.append(Word(Slot.Mood)).append("_");
+    const std::size_t Tense = Section.size();
+    Section.append(Word(Slot.Tense));
+    if (const std::size_t Blank = Section.find(' ', Tense); Blank != std::string::npos) Section[Blank] = '_';
+    return Section;
+}
+
+std::string SlotKey(const TSlot& Slot)
+{
+    if (!HasPersons(Slot.Mood)) return "P00";
+    return {'P', static_cast<char>('0' + NumberIndex(Slot.Number)),
+            static_cast<char>('0' + PersonIndex(Slot.Person))};
+}
+
+bool IsStressedSlot(const TSlot& Slot)
+{
+    const bool PresentLike = Slot.Tense == Present || Slot.Mood == TMood::Imperative;
+    const bool StemStressed =
+        Slot.Number == TNumber::Singular || (Slot.Number == TNumber::Plural && Slot.Person == TPerson::Third);
+    return PresentLike && StemStressed;
+}
+
+} // namespace qlr
