@@ -1,6 +1,6 @@
 #pragma once
-// The program's four windows, created once, in the order fQuellar, fConj,
-// fSelectEx, fHelp, each handed references to what it uses; no window is kept
+// The program's four windows, created once, in the order Quellar, Conj,
+// SelectEx, Help, each handed references to what it uses; no window is kept
 // anywhere else. Only the main window's closing ends the program.
 
 #include "qlr_conj.h"

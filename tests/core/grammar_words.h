@@ -1,7 +1,7 @@
 #pragma once
-// Test tables name slots by the grammar's own words, as the spec's examples
-// do; these turn the words into values through Word(), and fail loudly on a
-// word that names nothing.
+// Test tables name slots by the grammar's own words, as the data files and
+// the question texts do; these turn the words into values through Word(),
+// and fail loudly on a word that names nothing.
 
 #include <stdexcept>
 #include <string>

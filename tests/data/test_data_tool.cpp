@@ -13,44 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data_tool_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
-std::string ReadAll(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
-// Runs the tool in Folder with Arguments, standard output and error apart.
-TRun RunTool(const std::string& Arguments, const fs::path& Folder = QUELLAR_DATA_DIR)
-{
-    const fs::path Err = fs::temp_directory_path() / ("quellar-tool-err-" + std::to_string(::getpid()));
-    const std::string Command = "cd '" + Folder.string() + "' && '" + QUELLAR_DATA_TOOL + "' " + Arguments +
-                                " 2>'" + Err.string() + "'";
-    TRun R;
-    std::FILE* Pipe = popen(Command.c_str(), "r");
-    std::array<char, 4096> Buffer{};
-    std::size_t Got;
-    while ((Got = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-        R.Out.append(Buffer.data(), Got);
-    const int Status = pclose(Pipe);
-    R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    R.Err = ReadAll(Err);
-    fs::remove(Err);
-    return R;
-}
-
-bool Has(const std::string& Text, const std::string& Part)
-{
-    return Text.find(Part) != std::string::npos;
-}
 
 TEST(DataToolCommandLine, HelpAndVersionGoToStandardOutputAndSucceed)
 {

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data_tool_run.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
 #include "text_file.h"
@@ -25,22 +26,6 @@ using namespace qlr;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
-std::string ReadAll(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
-bool Has(const std::string& Text, const std::string& Part)
-{
-    return Text.find(Part) != std::string::npos;
-}
 
 std::size_t LineCount(const std::string& Text)
 {
@@ -70,22 +55,9 @@ public:
         std::ofstream(Folder / Name, std::ios::binary) << Content;
     }
     // Runs the tool in the copy, with Prefix in front of it (a limit, say).
-    TRun Run(const std::string& Arguments, const std::string& Prefix = "")
+    TRun Run(const std::string& Arguments, const std::string& Prefix = "") const
     {
-        const fs::path Err = Folder / "stderr.log";
-        const std::string Command = "cd '" + Folder.string() + "' && " + Prefix + " '" + QUELLAR_DATA_TOOL +
-                                    "' " + Arguments + " 2>'" + Err.string() + "'";
-        TRun R;
-        std::FILE* Pipe = popen(Command.c_str(), "r");
-        std::array<char, 65536> Buffer{};
-        std::size_t Got;
-        while ((Got = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-            R.Out.append(Buffer.data(), Got);
-        const int Status = pclose(Pipe);
-        R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-        R.Err = ReadAll(Err);
-        fs::remove(Err);
-        return R;
+        return RunTool(Arguments, Folder, Prefix);
     }
     fs::path Folder;
 };

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "data_tool_run.h"
 #include "reference_analyser.h"
 
 namespace {
@@ -43,18 +44,10 @@ std::vector<std::string> SplitOn(const std::string& Text, char Separator)
 // The rows of `quellar-data forms ARGS` on the shipped data.
 std::vector<TFormRow> FormRows(const std::string& Arguments)
 {
-    const std::string Command =
-        std::string("cd '") + QUELLAR_DATA_DIR + "' && '" + QUELLAR_DATA_TOOL + "' forms " + Arguments;
-    std::FILE* Pipe = popen(Command.c_str(), "r");
-    std::string Output;
-    std::array<char, 65536> Buffer{};
-    std::size_t Got;
-    while ((Got = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-        Output.append(Buffer.data(), Got);
-    const int Status = pclose(Pipe);
-    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Command;
+    const TRun Run = RunTool("forms " + Arguments);
+    EXPECT_EQ(Run.ExitCode, 0) << "forms " << Arguments << ": " << Run.Err;
     std::vector<TFormRow> Rows;
-    std::istringstream Lines(Output);
+    std::istringstream Lines(Run.Out);
     for (std::string Line; std::getline(Lines, Line);) {
         const std::vector<std::string> C = SplitOn(Line, '\t');
         EXPECT_EQ(C.size(), 13u) << Line;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../core/grammar_words.h"
+#include "data_tool_run.h"
 #include "qlr_exercise.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
@@ -46,45 +47,28 @@ protected:
     std::filesystem::path Previous;
 };
 
-std::string RunTool(const std::string& Arguments, int& ExitCode, const std::string& Folder = QUELLAR_DATA_DIR)
-{
-    const std::string Command = "cd '" + Folder + "' && '" + QUELLAR_DATA_TOOL + "' " + Arguments + " 2>&1";
-    std::FILE* Pipe = popen(Command.c_str(), "r");
-    std::string Output;
-    std::array<char, 4096> Buffer{};
-    std::size_t Got;
-    while ((Got = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-        Output.append(Buffer.data(), Got);
-    const int Status = pclose(Pipe);
-    ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    return Output;
-}
-
 TEST(ShippedDataCheck, PassesTheDataCheckerWithAHundredVerbs)
 {
-    int ExitCode = -1;
-    const std::string Output = RunTool("check", ExitCode);
-    EXPECT_EQ(ExitCode, 0) << Output;
-    EXPECT_NE(Output.find("100 verbs"), std::string::npos) << Output;
+    const TRun R = RunTool("check");
+    EXPECT_EQ(R.ExitCode, 0) << R.Out << R.Err;
+    EXPECT_TRUE(Has(R.Out, "100 verbs")) << R.Out;
 }
 
 TEST(ShippedDataCheck, FormsToolPrintsEverySlotOfEveryVerb)
 {
-    int ExitCode = -1;
-    const std::string Output = RunTool("forms --negative --feminine", ExitCode);
-    ASSERT_EQ(ExitCode, 0);
+    const TRun R = RunTool("forms --negative --feminine");
+    ASSERT_EQ(R.ExitCode, 0) << R.Err;
     std::size_t Lines = 0;
-    for (char C : Output)
+    for (char C : R.Out)
         Lines += C == '\n';
     EXPECT_EQ(Lines, 100u * 51u);
 }
 
 TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
 {
-    int ExitCode = -1;
-    const std::string Output =
-        RunTool("check", ExitCode, std::string(QUELLAR_FIXTURES_DIR) + "/data_check_faults");
-    EXPECT_EQ(ExitCode, 1);
+    const TRun R = RunTool("check", std::string(QUELLAR_FIXTURES_DIR) + "/data_check_faults");
+    const std::string Output = R.Out + R.Err;
+    EXPECT_EQ(R.ExitCode, 1);
     for (const char* Line : {
              "verbs.txt:3: \"comer\" is listed twice",
              "verbs.txt:4: \"hablar\" does not end in \"er\"",
@@ -112,10 +96,9 @@ TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
 
 TEST(DataCheck, FormsOfAnUnlistedVerbIsAnError)
 {
-    int ExitCode = -1;
-    const std::string Output = RunTool("forms hablar", ExitCode);
-    EXPECT_EQ(ExitCode, 2);
-    EXPECT_NE(Output.find("hablar"), std::string::npos);
+    const TRun R = RunTool("forms hablar");
+    EXPECT_EQ(R.ExitCode, 2);
+    EXPECT_TRUE(Has(R.Err, "hablar")) << R.Err;
 }
 
 struct TReference {
