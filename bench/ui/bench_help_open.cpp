@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
@@ -45,9 +44,9 @@ private:
     fs::path FPath, FPrevious;
 };
 
-void OpenHelp(benchmark::State& State, const std::string& Unit)
+// Opens conj.txt of the working directory in a help window never shown before.
+void OpenHelpHere(benchmark::State& State)
 {
-    const THelpFolder Folder(Unit);
     for (auto _ : State) {
         TfHelp Window;
         Window.ShowHelpText("conj");
@@ -56,6 +55,12 @@ void OpenHelp(benchmark::State& State, const std::string& Unit)
         Window.hide();
         State.ResumeTiming();
     }
+}
+
+void OpenHelp(benchmark::State& State, const std::string& Unit)
+{
+    const THelpFolder Folder(Unit);
+    OpenHelpHere(State);
 }
 
 void BM_HelpOpen_OneLineNoBlanks(benchmark::State& State)
@@ -73,14 +78,7 @@ void BM_HelpOpen_OneLineOfWords(benchmark::State& State)
 void BM_HelpOpen_ShippedGrammar(benchmark::State& State)
 {
     fs::current_path(QUELLAR_DATA_DIR);
-    for (auto _ : State) {
-        TfHelp Window;
-        Window.ShowHelpText("conj");
-        QCoreApplication::processEvents();
-        State.PauseTiming();
-        Window.hide();
-        State.ResumeTiming();
-    }
+    OpenHelpHere(State);
 }
 
 } // namespace
@@ -89,14 +87,3 @@ BENCHMARK(BM_HelpOpen_OneLineNoBlanks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_OneLineNoBlanksTwoByteLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_OneLineOfWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_ShippedGrammar)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

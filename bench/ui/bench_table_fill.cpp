@@ -91,14 +91,3 @@ void BM_TableFillFloor(benchmark::State& State)
 
 BENCHMARK(BM_TableFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFillFloor)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
