@@ -14,3 +14,10 @@ if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
   set_tests_properties(ScreenFitOnALaptopAt125 PROPERTIES ENVIRONMENT
     "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/screens/laptop.json;QT_SCALE_FACTOR=1.25")
 endif()
+# A 1280 × 720 screen at 200 %: the main window and the selection dialog are
+# too wide for it but not too high, so they scroll across only.
+if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
+  add_test(NAME ScreenFitOnASmallScreenAt200 COMMAND quellar_ui_tests --gtest_filter=ScreenFit*)
+  set_tests_properties(ScreenFitOnASmallScreenAt200 PROPERTIES ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/screens/small.json;QT_SCALE_FACTOR=2")
+endif()

@@ -69,7 +69,9 @@ protected:
     }
 
 private:
-    // Below the edit the list would cover OK and Cancel; it opens upwards then.
+    // Below the edit the list would cover OK and Cancel. It opens below the
+    // whole box then, where it hides neither the buttons nor the box's
+    // caption and prompt; only where the screen ends first, upwards.
     void KeepClearOfButtons()
     {
         if (Moving) return;
@@ -78,10 +80,16 @@ private:
         const QRect Over(Buttons->mapToGlobal(QPoint(0, 0)), Buttons->size());
         QRect List = Popup->geometry();
         if (!List.intersects(Over)) return;
-        List.moveBottom(Edit->mapToGlobal(QPoint(0, 0)).y() - 1);
-        // Near the top of the screen it gets shorter rather than leave it.
-        if (const QScreen* Screen = Edit->screen())
-            List.setTop(std::max(List.top(), Screen->availableGeometry().top()));
+        const QScreen* Screen = Edit->screen();
+        const QRect Room = Screen ? Screen->availableGeometry() : QRect();
+        const int BelowBox = std::max(Box->frameGeometry().bottom(), Over.bottom()) + 1;
+        if (!Screen || BelowBox + List.height() - 1 <= Room.bottom()) {
+            List.moveTop(BelowBox);
+        } else {
+            List.moveBottom(Edit->mapToGlobal(QPoint(0, 0)).y() - 1);
+            // Near the top of the screen it gets shorter rather than leave it.
+            List.setTop(std::max(List.top(), Room.top()));
+        }
         Moving = true;
         Popup->setGeometry(List);
         Moving = false;

@@ -159,6 +159,8 @@ TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const 
     if (Down && !Across) Across = Designed.width() + ScrollBar > Room.width();
     if (Across && !Down) Down = Designed.height() + ScrollBar > Room.height();
     Fit.Scrolls = true;
+    Fit.Across = Across;
+    Fit.Down = Down;
     Fit.Client = QSize(std::min(Room.width(), Designed.width() + (Down ? ScrollBar : 0)),
                        std::min(Room.height(), Designed.height() + (Across ? ScrollBar : 0)));
     Fit.TopLeft = QPoint(Left + F.left() + (Room.width() - Fit.Client.width()) / 2,
@@ -245,9 +247,11 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
         for (int I = 0; I + 1 < Chain.size(); ++I)
             QWidget::setTabOrder(Chain[I], Chain[I + 1]);
     }
-    // Never larger than designed, where the scroll bars go again.
+    // Never larger than designed, where the scroll bars go again, but for
+    // the room of the one scroll bar that stays: a side that fits must not
+    // lose its last lines to the other side's bar and scroll as well.
     Window->setMinimumSize(std::min(Fit.Client.width(), Bar * 8), std::min(Fit.Client.height(), Bar * 8));
-    Window->setMaximumSize(Designed);
+    Window->setMaximumSize(Designed + QSize(Fit.Down ? Bar : 0, Fit.Across ? Bar : 0));
     Window->setGeometry(Client);
     return true;
 }

@@ -57,7 +57,9 @@ void GrowBefore(QWidget* Label, const QWidget* Box, int Gap);
 struct TWindowFit {
     QSize Client;
     bool Scrolls = false;
-    QPoint TopLeft; // of the client area; only when Scrolls
+    bool Across = false; // a horizontal scroll bar is needed
+    bool Down = false;   // a vertical one
+    QPoint TopLeft;      // of the client area; only when Scrolls
 };
 TWindowFit FitWindow(QSize Designed, qreal Scale, const QRect& Available, const QMargins& Frame,
                      int ScrollBar);

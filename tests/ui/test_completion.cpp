@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,31 @@ TEST_F(Completion, OffersNeverCoverOkOrCancelAndTheBoxHoldsItsTextsOnOneLine)
                 EXPECT_FALSE(Over.intersects(QRect(B->mapToGlobal(QPoint(0, 0)), B->size())))
                     << B->text().toStdString() << " is covered after \"" << Typed << "\"";
             }
+            // Nor the prompt, nor the title bar with the caption above it.
+            EXPECT_FALSE(Over.intersects(QRect(Prompt->mapToGlobal(QPoint(0, 0)), Prompt->size())))
+                << "the prompt is covered after \"" << Typed << "\"";
+            EXPECT_GE(Over.top(), Box.frameGeometry().top()) << "the title bar is covered";
+        }
+        Key(Edit, Qt::Key_Escape);
+        Key(Edit, Qt::Key_Escape);
+    });
+}
+
+TEST_F(Completion, OffersOpenUpwardsInsideTheScreenWhereNoRoomIsLeftBelowTheBox)
+{
+    RequestTable([](QInputDialog& Box, QLineEdit& Edit, QCompleter& Completer) {
+        const QRect Screen = Box.screen()->availableGeometry();
+        Box.move(Box.x(), Screen.bottom() - Box.frameGeometry().height() - 2);
+        Type(Edit, u"t"_s);
+        const QWidget* List = Completer.popup();
+        ASSERT_TRUE(List->isVisible());
+        const QRect Over(List->mapToGlobal(QPoint(0, 0)), List->size());
+        EXPECT_TRUE(Screen.contains(Over)) << Over.top() << " to " << Over.bottom();
+        EXPECT_LT(Over.bottom(), Edit.mapToGlobal(QPoint(0, 0)).y()) << "not above the edit";
+        for (auto Which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            const QAbstractButton* B = BoxButton(Box, Which);
+            EXPECT_FALSE(Over.intersects(QRect(B->mapToGlobal(QPoint(0, 0)), B->size())))
+                << B->text().toStdString() << " is covered";
         }
         Key(Edit, Qt::Key_Escape);
         Key(Edit, Qt::Key_Escape);

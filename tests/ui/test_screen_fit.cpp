@@ -4,7 +4,9 @@
 // that every control can still be reached. The rule is tried on the geometry
 // computed for common screens and scales; the windows themselves on the
 // screen the test runs on (ctest runs these tests again on a 1366 × 768
-// laptop screen at a desktop scale of 125 %).
+// laptop screen at a desktop scale of 125 %, and on a 1280 × 720 screen at
+// 200 %, where the main window and the selection dialog are too wide but not
+// too high).
 
 #include <gtest/gtest.h>
 
@@ -146,21 +148,36 @@ protected:
             return;
         }
         ASSERT_NE(Area, nullptr) << "a window too large for the screen does not scroll";
-        EXPECT_LE(Window.width(), DesignedClient.width());
-        EXPECT_LE(Window.height(), DesignedClient.height());
-        // The content keeps its designed size, and each control comes into view.
+        // A side that fits, with the other side's scroll bar beside it, shows
+        // its designed extent whole: no scroll bar, nothing cut off, there.
+        const int Bar = Window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Window);
+        const bool WidthFits = DesignedClient.width() + Bar + F.left() + F.right() <= Available.width();
+        const bool HeightFits = DesignedClient.height() + Bar + F.top() + F.bottom() <= Available.height();
+        EXPECT_LE(Window.width(), DesignedClient.width() + (WidthFits ? Bar : 0));
+        EXPECT_LE(Window.height(), DesignedClient.height() + (HeightFits ? Bar : 0));
+        QApplication::processEvents(); // the scroll area lays itself out
+        const QScrollBar* Across = Area->horizontalScrollBar();
+        const QScrollBar* Down = Area->verticalScrollBar();
+        // The content keeps its designed size, the scroll bars reach all of
+        // it, and each control fits in the view.
         const QWidget* Content = Area->widget();
         ASSERT_NE(Content, nullptr);
         const QSize ContentSize = &Window == &W ? DesignSize(QSize(882, 298)) : DesignedClient;
         EXPECT_EQ(Content->size(), ContentSize);
+        const QSize View = Area->viewport()->size();
+        const QRect Reach(0, 0, Across->maximum() + View.width(), Down->maximum() + View.height());
+        if (WidthFits) EXPECT_GE(View.width(), Content->width()) << "scrolls across though it fits";
+        if (HeightFits) EXPECT_GE(View.height(), Content->height()) << "scrolls down though it fits";
+        EXPECT_TRUE(Reach.contains(Content->rect()))
+            << "the scroll bars reach " << Reach.width() << "x" << Reach.height();
         for (QWidget* C : Content->findChildren<QWidget*>()) {
             if (!C->isVisibleTo(&Window) ||
                 !(qobject_cast<QAbstractButton*>(C) || qobject_cast<QLineEdit*>(C)))
                 continue;
             SCOPED_TRACE(C->objectName().toStdString());
-            Area->ensureWidgetVisible(C, 0, 0);
-            const QRect InView(C->mapTo(Area->viewport(), QPoint(0, 0)), C->size());
-            EXPECT_TRUE(Area->viewport()->rect().contains(InView)) << "out of reach";
+            EXPECT_TRUE(Reach.contains(QRect(C->mapTo(Content, QPoint(0, 0)), C->size()))) << "out of reach";
+            EXPECT_LE(C->width(), View.width());
+            EXPECT_LE(C->height(), View.height());
         }
     }
 };
