@@ -4,7 +4,6 @@
 #include <string>
 
 #include "qlr_app.h"
-#include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
 #include "ui_qlr_ex.h"
