@@ -58,7 +58,7 @@ TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bo
 std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile)
 {
-    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
+    const std::array<TSlot, SlotCount>& Slots = SlotsInFillOrder();
     std::vector<TConjCell> Cells;
     Cells.reserve(Slots.size());
     for (const TSlot& S : Slots) {

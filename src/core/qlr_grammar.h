@@ -64,7 +64,8 @@ constexpr bool IsUnusedSlot(const TSlot& Slot)
 }
 
 // Every slot, in the order the table window fills them.
-const std::array<TSlot, 51>& SlotsInFillOrder();
+constexpr std::size_t SlotCount = 51;
+const std::array<TSlot, SlotCount>& SlotsInFillOrder();
 // The position of Slot in SlotsInFillOrder.
 std::size_t FillIndex(const TSlot& Slot);
 
