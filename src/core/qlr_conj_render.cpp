@@ -27,8 +27,8 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     } else {
         std::erase(Form, '-');
     }
-    for (const char* Mark : {"$", "#", "*", "+"})
-        utf8::ReplaceFirst(Form, Mark, "");
+    for (const char Mark : IrregularityMarks)
+        utf8::ReplaceFirst(Form, std::string(1, Mark), "");
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 

@@ -144,8 +144,8 @@ std::string StripMarkup(const std::string& Form)
     Answer.reserve(Form.size());
     for (char C : Form)
         if (C != '-') Answer += C;
-    for (const char* Mark : {"$", "#", "*", "+"})
-        utf8::ReplaceFirst(Answer, Mark, "");
+    for (const char Mark : IrregularityMarks)
+        utf8::ReplaceFirst(Answer, std::string(1, Mark), "");
     return Answer;
 }
 

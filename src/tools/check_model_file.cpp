@@ -43,10 +43,11 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
     if (Double == 0) P.Add(File, Line, Slot + ": no \"--\" between stem and ending in " + Quoted(Form));
     if (Double > 1) P.Add(File, Line, Slot + ": more than one \"--\" in " + Quoted(Form));
     if (Single > 1) P.Add(File, Line, Slot + ": more than one single \"-\" in " + Quoted(Form));
-    for (const char* Mark : {"$", "#", "*", "+"}) {
+    for (const char MarkLetter : IrregularityMarks) {
+        const std::string Mark(1, MarkLetter);
         if (CountOf(Form, Mark) > 1)
             P.Add(File, Line, Slot + ": the mark " + Quoted(Mark) + " twice in " + Quoted(Form));
-        if (OnlyPlusColours && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
+        if (OnlyPlusColours && Mark != "+" && CountOf(Form, Mark) > 0)
             P.Add(File, Line,
                   Slot + ": the mark " + Quoted(Mark) + " gives a semi-irregular verb no colour; use \"+\"");
     }

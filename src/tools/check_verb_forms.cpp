@@ -40,8 +40,10 @@ std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, c
     std::string Cell = ComposeForm(Verb, S, Form, TGender::Masculine, true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
-    if (Answer.find_first_of("$#*+~,") != std::string::npos ||
-        Cell.find_first_of("$#*+~,") != std::string::npos)
+    // The marks, the "~~" that stands in for "--" while the separation is
+    // made, and the comma between the imperative's two variants.
+    const std::string Markup = std::string(IrregularityMarks) + "~,";
+    if (Answer.find_first_of(Markup) != std::string::npos || Cell.find_first_of(Markup) != std::string::npos)
         return "markup left in " + Quoted(Answer);
     if (!IsValidUtf8(Answer)) return "invalid UTF-8 in the form";
     return "";
