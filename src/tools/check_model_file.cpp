@@ -141,7 +141,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P)
 {
     const TVerb ModelVerb{Model, "", Use.ClassLetter};
-    const std::string Shown = ModelFileNameOf(ModelVerb).substr(2); // without "./"
+    const std::string Shown = ModelFileRelativeName(ModelVerb);
     const std::optional<TDataName> Name = ModelDataName(ModelVerb);
     if (!Name) {
         P.Add("verbs.txt", Use.Line,
