@@ -39,7 +39,6 @@ struct TSlot {
     TTense Tense = TTense::Infinitive;
     TNumber Number = TNumber::None;
     TPerson Person = TPerson::None;
-    bool operator==(const TSlot&) const = default;
 };
 
 constexpr std::array<TForm, 2> AllForms{TForm::Affirmative, TForm::Negative};
