@@ -144,9 +144,7 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
     const std::string Shown = ModelFileRelativeName(ModelVerb);
     const std::optional<TDataName> Name = ModelDataName(ModelVerb);
     if (!Name) {
-        P.Add("verbs.txt", Use.Line,
-              "the model form file name " + Quoted(Shown) +
-                  " is refused: it would lead out of the folder verbs");
+        P.Add("verbs.txt", Use.Line, ModelFileProblem(TModelFileState::Refused, Shown));
         return;
     }
     TDataFile Read;
