@@ -122,22 +122,6 @@ bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection
     return false;
 }
 
-std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
-{
-    std::string Result;
-    if (Person != TPerson::None && Number != TNumber::None) {
-        Result.append(Word(Person)).append(" ").append(Word(Number));
-        if (Gender == TGender::Feminine) Result.append(", ").append(Word(Gender));
-    } else if (Gender == TGender::Feminine) {
-        Result = Word(Gender);
-    }
-    utf8::ReplaceFirst(Result, "person", "pers");
-    utf8::ReplaceFirst(Result, "singular", "sg");
-    utf8::ReplaceFirst(Result, "plural", "pl");
-    utf8::ReplaceFirst(Result, "feminine", "fem");
-    return Result;
-}
-
 std::string StripMarkup(const std::string& Form)
 {
     std::string Answer;

@@ -180,6 +180,17 @@ std::string_view Word(TGender Gender)
     return Gender == TGender::Masculine ? "masculine" : "feminine";
 }
 
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
+{
+    static constexpr std::array<std::string_view, 3> Persons{"1st pers", "2nd pers", "3rd pers"};
+    const bool Feminine = Gender == TGender::Feminine;
+    if (Person == TPerson::None || Number == TNumber::None) return Feminine ? "fem" : "";
+    std::string Result(Persons[static_cast<std::size_t>(PersonIndex(Person) - 1)]);
+    Result.append(Number == TNumber::Singular ? " sg" : " pl");
+    if (Feminine) Result.append(", fem");
+    return Result;
+}
+
 int NumberIndex(TNumber Number)
 {
     return static_cast<int>(Number);

@@ -75,6 +75,10 @@ std::string_view Word(TNumber Number);
 std::string_view Word(TPerson Person);
 std::string_view Word(TGender Gender);
 
+// The question text's short words for person, number and gender: "3rd pers
+// pl, fem" and the like; empty for a masculine slot without a person.
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
+
 // 1 for the singular, 2 for the plural; 0 without a number.
 int NumberIndex(TNumber Number);
 // 1 to 3; 0 without a person.
