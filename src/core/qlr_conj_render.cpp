@@ -32,11 +32,10 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 
-TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
-                          bool ConjColorSame, bool ConjSep2)
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, const TConjOptions& Options)
 {
     TColor Colour = clDefault;
-    if (Form != "n/a" && ConjColorIrreg) {
+    if (Form != "n/a" && Options.ConjColorIrreg) {
         const TColourMarks Marks = Verb.Class ? Verb.Class->Marks : TColourMarks::None;
         if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;
@@ -44,14 +43,14 @@ TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bo
             if (Has(Form, '$'))
                 Colour = clRed;
             else if (Has(Form, '#'))
-                Colour = ConjSep2 ? clDeepPink : clOrange;
+                Colour = Options.ConjSep2 ? clDeepPink : clOrange;
             else if (Has(Form, '*'))
                 Colour = clOrange;
             else if (Has(Form, '+'))
                 Colour = clBlue;
         }
     }
-    if (Colour != clDefault && ConjColorSame) Colour = clRed;
+    if (Colour != clDefault && Options.ConjColorSame) Colour = clRed;
     return Colour;
 }
 
@@ -65,8 +64,7 @@ std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, T
         TConjCell Cell{S, ComposeForm(Verb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
         Cell.Text = Cell.Composed;
         ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
-        Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,
-                                         Options.ConjSep2);
+        Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options);
         Cells.push_back(std::move(Cell));
     }
     return Cells;
