@@ -16,7 +16,7 @@ bool Has(const std::string& S, char C)
 
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
 {
-    if (Form == "n/a") {
+    if (Form == NotAvailable) {
         Form = "-----";
     } else if (ConjSep && ConjSep2) {
         utf8::ReplaceFirst(Form, "--", "-");
@@ -35,7 +35,7 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
 TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, const TConjOptions& Options)
 {
     TColor Colour = clDefault;
-    if (Form != "n/a" && Options.ConjColorIrreg) {
+    if (Form != NotAvailable && Options.ConjColorIrreg) {
         const TColourMarks Marks = Verb.Class ? Verb.Class->Marks : TColourMarks::None;
         if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;

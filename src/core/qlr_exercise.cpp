@@ -152,7 +152,7 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
     // A form missing from the model's file (or the whole file missing) is no
     // form: asking for it would teach a bare pronoun or prefix ("él de").
     if (StoredForm(Slot, Form, ModelFile).empty()) {
-        Q.ExpectedAnswer = "n/a";
+        Q.ExpectedAnswer = NotAvailable;
         return Q;
     }
     Q.ExpectedAnswer = StripMarkup(ComposeForm(Verb, Slot, Form, Gender, Options.UseImpPron, ModelFile));

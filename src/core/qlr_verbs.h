@@ -31,6 +31,10 @@ struct TResolvedVerb {
     TVerb ModelVerb;                      // a copy of NoVerb when no model fits
 };
 
+// The stored form of a slot the verb lacks. It passes the derivation and the
+// composition unchanged, and no question asks for it.
+constexpr std::string_view NotAvailable = "n/a";
+
 // The marks of irregularity a stored form may carry, at most one of each, in
 // the order the table's colour rule weighs them: another stem, added
 // consonants, an irregular ending or short form, a stem-vowel change. Besides

@@ -36,7 +36,7 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
         P.Add(File, Line, Slot + ": the form is empty");
         return;
     }
-    if (Form == "n/a") return;
+    if (Form == NotAvailable) return;
     const int Double = CountOf(Form, "--");
     const int Single = CountOf(Form, "-") - 2 * Double;
     if (CountOf(Form, "---") > 0) P.Add(File, Line, Slot + ": three hyphens in a row in " + Quoted(Form));
@@ -63,7 +63,7 @@ void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot&
     const std::string Slot = "[" + E.Section + "] " + E.Key;
     const bool Imperative = S.Mood == TMood::Imperative;
     if (IsUnusedSlot(S)) {
-        if (E.Value != "n/a") P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
+        if (E.Value != NotAvailable) P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
         return;
     }
     if (!Imperative && E.Value.find(',') != std::string::npos)
@@ -76,7 +76,7 @@ void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot&
     }
     for (const std::string& V : Variants) {
         CheckFormMarkup(File, E.Line, Slot, V, ClassLetter, P);
-        if (!Start.empty() && V != "n/a" && V.compare(0, Start.size(), Start) != 0)
+        if (!Start.empty() && V != NotAvailable && V.compare(0, Start.size(), Start) != 0)
             P.Add(File, E.Line,
                   Slot + ": " + Quoted(V) + " must begin with " + Quoted(Start) +
                       ", the stem that derived verbs replace");

@@ -27,7 +27,7 @@ std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, c
     const std::string Own =
         Form == TForm::Negative ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
     if (Own.empty()) return "no form";
-    if (Bare == "n/a") return "the form is n/a";
+    if (Bare == NotAvailable) return "the form is n/a";
     const TClassLetter* Class = Verb.Class;
     if (Verb.Verb.Infinitive != Verb.ModelVerb.Infinitive && Class &&
         Class->Derivation != TDerivation::None) {
