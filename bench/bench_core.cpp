@@ -49,7 +49,7 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
     const TIniFile& ModelFile = Cache.ModelFile();
-    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
+    const std::array<TSlot, SlotCount>& Slots = SlotsInFillOrder();
     for (auto _ : State) {
         for (const TSlot& S : Slots) {
             if (Bare)
@@ -113,7 +113,7 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
+    const std::array<TSlot, SlotCount>& Slots = SlotsInFillOrder();
     TModelFileCache Cache;
     for (auto _ : State) {
         Cache.Clear();

@@ -10,7 +10,7 @@ option(QUELLAR_SANITIZE "Build with address and undefined-behaviour sanitizers" 
 option(QUELLAR_HARDENING "Build with Debian's hardening: fortify, stack protector, relro, bind-now" ON)
 
 add_library(quellar_options INTERFACE)
-target_compile_options(quellar_options INTERFACE -Wall -Wextra)
+target_compile_options(quellar_options INTERFACE -Wall -Wextra -Wshadow)
 
 if(QUELLAR_SANITIZE)
   target_compile_options(quellar_options INTERFACE

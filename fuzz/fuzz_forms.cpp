@@ -38,7 +38,11 @@ void CheckColours(const TResolvedVerb& Verb, const std::string& Composed)
 {
     for (int Options = 0; Options < 8; ++Options) {
         const bool Irreg = Options & 1, Same = Options & 2, Sep2 = Options & 4;
-        const TColor C = IrregularityColour(Verb, Composed, Irreg, Same, Sep2);
+        TConjOptions Display;
+        Display.ConjColorIrreg = Irreg;
+        Display.ConjColorSame = Same;
+        Display.ConjSep2 = Sep2;
+        const TColor C = IrregularityColour(Verb, Composed, Display);
         FUZZ_REQUIRE(C == clDefault || C == clRed || C == clOrange || C == clDeepPink || C == clBlue);
         if (!Irreg || Composed == "n/a") FUZZ_REQUIRE(C == clDefault);
         if (Same) FUZZ_REQUIRE(C == clDefault || C == clRed);

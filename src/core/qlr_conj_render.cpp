@@ -16,7 +16,7 @@ bool Has(const std::string& S, char C)
 
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
 {
-    if (Form == "n/a") {
+    if (Form == NotAvailable) {
         Form = "-----";
     } else if (ConjSep && ConjSep2) {
         utf8::ReplaceFirst(Form, "--", "-");
@@ -27,16 +27,15 @@ void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2)
     } else {
         std::erase(Form, '-');
     }
-    for (const char* Mark : {"$", "#", "*", "+"})
-        utf8::ReplaceFirst(Form, Mark, "");
+    for (const char Mark : IrregularityMarks)
+        utf8::ReplaceFirst(Form, std::string(1, Mark), "");
     if (!Form.empty() && Form.back() == '-') Form.pop_back();
 }
 
-TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
-                          bool ConjColorSame, bool ConjSep2)
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, const TConjOptions& Options)
 {
     TColor Colour = clDefault;
-    if (Form != "n/a" && ConjColorIrreg) {
+    if (Form != NotAvailable && Options.ConjColorIrreg) {
         const TColourMarks Marks = Verb.Class ? Verb.Class->Marks : TColourMarks::None;
         if (Marks == TColourMarks::SemiIrregular) {
             if (Has(Form, '+')) Colour = clBlue;
@@ -44,29 +43,28 @@ TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bo
             if (Has(Form, '$'))
                 Colour = clRed;
             else if (Has(Form, '#'))
-                Colour = ConjSep2 ? clDeepPink : clOrange;
+                Colour = Options.ConjSep2 ? clDeepPink : clOrange;
             else if (Has(Form, '*'))
                 Colour = clOrange;
             else if (Has(Form, '+'))
                 Colour = clBlue;
         }
     }
-    if (Colour != clDefault && ConjColorSame) Colour = clRed;
+    if (Colour != clDefault && Options.ConjColorSame) Colour = clRed;
     return Colour;
 }
 
 std::vector<TConjCell> ComposeConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender,
                                         const TConjOptions& Options, const TIniFile& ModelFile)
 {
-    const std::array<TSlot, 51>& Slots = SlotsInFillOrder();
+    const std::array<TSlot, SlotCount>& Slots = SlotsInFillOrder();
     std::vector<TConjCell> Cells;
     Cells.reserve(Slots.size());
     for (const TSlot& S : Slots) {
         TConjCell Cell{S, ComposeForm(Verb, S, Form, Gender, Options.UseImpPron, ModelFile), {}, clDefault};
         Cell.Text = Cell.Composed;
         ApplySeparation(Cell.Text, Options.ConjSep, Options.ConjSep2);
-        Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options.ConjColorIrreg, Options.ConjColorSame,
-                                         Options.ConjSep2);
+        Cell.Colour = IrregularityColour(Verb, Cell.Composed, Options);
         Cells.push_back(std::move(Cell));
     }
     return Cells;

@@ -23,11 +23,6 @@ constexpr TColor clBlue = 0xFF0000;
 // dropped, no trailing "-"; "n/a" becomes "----".
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 
-// The cell's text colour from the marks of the unchanged composed form and the
-// verb's class.
-TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, bool ConjColorIrreg,
-                          bool ConjColorSame, bool ConjSep2);
-
 // The display options a table request copies from the main window's menu.
 struct TConjOptions {
     bool UseImpPron = false;
@@ -36,6 +31,11 @@ struct TConjOptions {
     bool ConjColorIrreg = true;
     bool ConjColorSame = false;
 };
+
+// The cell's text colour from the marks of the unchanged composed form and the
+// verb's class, under the colour options ConjColorIrreg and ConjColorSame
+// (and ConjSep2, which turns added consonants deep pink).
+TColor IrregularityColour(const TResolvedVerb& Verb, const std::string& Form, const TConjOptions& Options);
 
 // One slot of the table: the composed form in markup, the text its cell shows
 // and the cell's colour.

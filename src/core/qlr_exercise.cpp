@@ -122,30 +122,14 @@ bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection
     return false;
 }
 
-std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
-{
-    std::string Result;
-    if (Person != TPerson::None && Number != TNumber::None) {
-        Result.append(Word(Person)).append(" ").append(Word(Number));
-        if (Gender == TGender::Feminine) Result.append(", ").append(Word(Gender));
-    } else if (Gender == TGender::Feminine) {
-        Result = Word(Gender);
-    }
-    utf8::ReplaceFirst(Result, "person", "pers");
-    utf8::ReplaceFirst(Result, "singular", "sg");
-    utf8::ReplaceFirst(Result, "plural", "pl");
-    utf8::ReplaceFirst(Result, "feminine", "fem");
-    return Result;
-}
-
 std::string StripMarkup(const std::string& Form)
 {
     std::string Answer;
     Answer.reserve(Form.size());
     for (char C : Form)
         if (C != '-') Answer += C;
-    for (const char* Mark : {"$", "#", "*", "+"})
-        utf8::ReplaceFirst(Answer, Mark, "");
+    for (const char Mark : IrregularityMarks)
+        utf8::ReplaceFirst(Answer, std::string(1, Mark), "");
     return Answer;
 }
 
@@ -168,7 +152,7 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
     // A form missing from the model's file (or the whole file missing) is no
     // form: asking for it would teach a bare pronoun or prefix ("él de").
     if (StoredForm(Slot, Form, ModelFile).empty()) {
-        Q.ExpectedAnswer = "n/a";
+        Q.ExpectedAnswer = NotAvailable;
         return Q;
     }
     Q.ExpectedAnswer = StripMarkup(ComposeForm(Verb, Slot, Form, Gender, Options.UseImpPron, ModelFile));

@@ -57,9 +57,6 @@ bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class
 // Whether any of the NumVerbs listed verbs is admitted.
 bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection);
 
-// "3rd pers pl, fem" and the like; empty for a masculine participle.
-std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
-
 // Every "-", then the first of each irregularity mark, removed.
 std::string StripMarkup(const std::string& Form);
 

@@ -17,12 +17,50 @@ constexpr std::array<TTense, 2> SubjunctiveTenses{Present, Imperfect};
 constexpr std::array<TMood, 5> AllMoods{TMood::Infinitive, TMood::Participle, TMood::Imperative,
                                         TMood::Indicative, TMood::Subjunctive};
 
-// Where each mood's slots begin in the fill order.
-constexpr std::array<std::size_t, 5> MoodStart{0, 1, 3, 9, 39};
-
-std::array<TSlot, 51> MakeSlots()
+constexpr std::span<const TTense> MoodTenses(TMood Mood)
 {
-    std::array<TSlot, 51> Slots{};
+    switch (Mood) {
+    case TMood::Infinitive:
+        return InfinitiveTenses;
+    case TMood::Participle:
+        return ParticipleTenses;
+    case TMood::Imperative:
+        return ImperativeTenses;
+    case TMood::Indicative:
+        return IndicativeTenses;
+    case TMood::Subjunctive:
+        return SubjunctiveTenses;
+    }
+    throw std::logic_error("no such mood");
+}
+
+// The slots of the mood: one per tense, or each number with each person.
+constexpr std::size_t SlotsPerTense(TMood Mood)
+{
+    return HasPersons(Mood) ? AllNumbers.size() * AllPersons.size() : 1;
+}
+constexpr std::size_t SlotsOfMood(TMood Mood)
+{
+    return MoodTenses(Mood).size() * SlotsPerTense(Mood);
+}
+
+// Where each mood's slots begin in the fill order, counted from the tables
+// above, so that a tense added there moves every later start with it.
+constexpr std::array<std::size_t, 5> MoodStart = [] {
+    std::array<std::size_t, 5> Starts{};
+    std::size_t Start = 0;
+    for (const TMood Mood : AllMoods) {
+        Starts[static_cast<std::size_t>(Mood)] = Start;
+        Start += SlotsOfMood(Mood);
+    }
+    return Starts;
+}();
+static_assert(MoodStart.back() + SlotsOfMood(AllMoods.back()) == SlotCount,
+              "SlotCount counts every slot of the tense tables");
+
+std::array<TSlot, SlotCount> MakeSlots()
+{
+    std::array<TSlot, SlotCount> Slots{};
     std::size_t I = 0;
     for (const TMood Mood : AllMoods)
         for (const TTense Tense : TensesOf(Mood)) {
@@ -41,24 +79,12 @@ std::array<TSlot, 51> MakeSlots()
 
 std::span<const TTense> TensesOf(TMood Mood)
 {
-    switch (Mood) {
-    case TMood::Infinitive:
-        return InfinitiveTenses;
-    case TMood::Participle:
-        return ParticipleTenses;
-    case TMood::Imperative:
-        return ImperativeTenses;
-    case TMood::Indicative:
-        return IndicativeTenses;
-    case TMood::Subjunctive:
-        return SubjunctiveTenses;
-    }
-    throw std::logic_error("no such mood");
+    return MoodTenses(Mood);
 }
 
-const std::array<TSlot, 51>& SlotsInFillOrder()
+const std::array<TSlot, SlotCount>& SlotsInFillOrder()
 {
-    static const std::array<TSlot, 51> Slots = MakeSlots();
+    static const std::array<TSlot, SlotCount> Slots = MakeSlots();
     return Slots;
 }
 
@@ -70,7 +96,8 @@ std::size_t FillIndex(const TSlot& Slot)
         ++Tense;
     const std::size_t Start = MoodStart[static_cast<std::size_t>(Slot.Mood)];
     if (!HasPersons(Slot.Mood)) return Start + Tense;
-    return Start + 6 * Tense + 3 * (NumberIndex(Slot.Number) - 1) + (PersonIndex(Slot.Person) - 1);
+    return Start + SlotsPerTense(Slot.Mood) * Tense + AllPersons.size() * (NumberIndex(Slot.Number) - 1) +
+           (PersonIndex(Slot.Person) - 1);
 }
 
 std::string_view Word(TMood Mood)
@@ -151,6 +178,17 @@ std::string_view Word(TPerson Person)
 std::string_view Word(TGender Gender)
 {
     return Gender == TGender::Masculine ? "masculine" : "feminine";
+}
+
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender)
+{
+    static constexpr std::array<std::string_view, 3> Persons{"1st pers", "2nd pers", "3rd pers"};
+    const bool Feminine = Gender == TGender::Feminine;
+    if (Person == TPerson::None || Number == TNumber::None) return Feminine ? "fem" : "";
+    std::string Result(Persons[static_cast<std::size_t>(PersonIndex(Person) - 1)]);
+    Result.append(Number == TNumber::Singular ? " sg" : " pl");
+    if (Feminine) Result.append(", fem");
+    return Result;
 }
 
 int NumberIndex(TNumber Number)

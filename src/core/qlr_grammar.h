@@ -39,7 +39,6 @@ struct TSlot {
     TTense Tense = TTense::Infinitive;
     TNumber Number = TNumber::None;
     TPerson Person = TPerson::None;
-    bool operator==(const TSlot&) const = default;
 };
 
 constexpr std::array<TForm, 2> AllForms{TForm::Affirmative, TForm::Negative};
@@ -64,7 +63,8 @@ constexpr bool IsUnusedSlot(const TSlot& Slot)
 }
 
 // Every slot, in the order the table window fills them.
-const std::array<TSlot, 51>& SlotsInFillOrder();
+constexpr std::size_t SlotCount = 51;
+const std::array<TSlot, SlotCount>& SlotsInFillOrder();
 // The position of Slot in SlotsInFillOrder.
 std::size_t FillIndex(const TSlot& Slot);
 
@@ -74,6 +74,10 @@ std::string_view Word(TForm Form);
 std::string_view Word(TNumber Number);
 std::string_view Word(TPerson Person);
 std::string_view Word(TGender Gender);
+
+// The question text's short words for person, number and gender: "3rd pers
+// pl, fem" and the like; empty for a masculine slot without a person.
+std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
 
 // 1 for the singular, 2 for the plural; 0 without a number.
 int NumberIndex(TNumber Number);

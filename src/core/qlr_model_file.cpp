@@ -37,6 +37,11 @@ std::string ModelFileNameOf(const TVerb& ModelVerb)
     return Name;
 }
 
+std::string ModelFileRelativeName(const TVerb& ModelVerb)
+{
+    return ModelFileNameOf(ModelVerb).substr(2);
+}
+
 std::optional<TDataName> ModelDataName(const TVerb& ModelVerb)
 {
     if (!IsSafeModelName(ModelVerb.Infinitive)) return std::nullopt;

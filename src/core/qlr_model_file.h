@@ -12,6 +12,8 @@ namespace qlr {
 
 // The file name of a model verb: "./verbs/<infinitive>.ini".
 std::string ModelFileNameOf(const TVerb& ModelVerb);
+// The same name without its "./", as messages about the data folder give it.
+std::string ModelFileRelativeName(const TVerb& ModelVerb);
 // That name inside the data folder; empty for a name that could leave
 // ./verbs/ (a slash, a backslash, "..", a NUL byte in the infinitive).
 std::optional<TDataName> ModelDataName(const TVerb& ModelVerb);

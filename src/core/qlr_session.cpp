@@ -35,7 +35,7 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
     FNoFormsReason.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
         FCurrent = PickExerciseVerb(NumVerbs, Verbs, Selection, Options, Cache, FRandom);
-        if (FCurrent.ExpectedAnswer != "n/a") {
+        if (FCurrent.ExpectedAnswer != NotAvailable) {
             FState = TSessionState::Asking;
             return TQuestionOutcome::Asked;
         }

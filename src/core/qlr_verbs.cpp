@@ -71,14 +71,14 @@ std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 std::string UnderivedForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
     std::string F = StoredForm(Slot, Form, ModelFile);
-    if (F != "n/a" && Form == TForm::Negative) F = "no " + F;
+    if (F != NotAvailable && Form == TForm::Negative) F = "no " + F;
     return F;
 }
 
 std::string DeriveForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
     std::string F = StoredForm(Slot, Form, ModelFile);
-    if (F == "n/a") return F;
+    if (F == NotAvailable) return F;
 
     const TClassLetter* Class = Verb.Class;
     if (EndsInEr(Verb.Verb.Infinitive) && Class) {
@@ -117,7 +117,7 @@ std::string ComposeForm(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form
     std::string F = DeriveForm(Verb, Slot, Form, ModelFile);
     const bool TakesPronoun = Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive ||
                               (Slot.Mood == TMood::Imperative && UseImpPron);
-    if (F != "n/a" && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;
+    if (F != NotAvailable && TakesPronoun) F = SubjectPronoun(Slot, Gender) + " " + F;
     return F;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "ini_file.h"
 #include "qlr_grammar.h"
@@ -29,6 +30,16 @@ struct TResolvedVerb {
     const TModelFamily* Family = nullptr; // the family its model heads; null where it heads none
     TVerb ModelVerb;                      // a copy of NoVerb when no model fits
 };
+
+// The stored form of a slot the verb lacks. It passes the derivation and the
+// composition unchanged, and no question asks for it.
+constexpr std::string_view NotAvailable = "n/a";
+
+// The marks of irregularity a stored form may carry, at most one of each, in
+// the order the table's colour rule weighs them: another stem, added
+// consonants, an irregular ending or short form, a stem-vowel change. Besides
+// them a form's markup holds "--" and "-" between its stem and its ending.
+constexpr std::string_view IrregularityMarks = "$#*+";
 
 // Whether the infinitive ends in "er" (its last two bytes): only such verbs conjugate.
 bool EndsInEr(const std::string& Infinitive);

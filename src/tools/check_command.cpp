@@ -50,14 +50,14 @@ int CheckVerbList(TModelUses& Models, TProblems& P)
 
     const int Listed = CheckVerbLines(Lines, Verbs, NumVerbs, Models, P);
     for (const auto& Needed : Models)
-        WhileReading(Quoted(ModelFileNameOf(TVerb{Needed.first, "", Needed.second.ClassLetter}).substr(2)),
+        WhileReading(Quoted(ModelFileRelativeName(TVerb{Needed.first, "", Needed.second.ClassLetter})),
                      [&] { CheckModelFile(Needed.first, Needed.second, P); });
     TModelFileCache Cache;
     for (int I = 0; I < NumVerbs; ++I) {
         const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
         if (Verb.Class && EndsInEr(Verb.Verb.Infinitive))
             WhileReading("the forms of " + Quoted(Verb.Verb.Infinitive) + " from " +
-                             Quoted(ModelFileNameOf(Verb.ModelVerb).substr(2)),
+                             Quoted(ModelFileRelativeName(Verb.ModelVerb)),
                          [&] { CheckVerbForms(Verb, I + 1, Cache, P); });
     }
     return Listed;

@@ -36,17 +36,18 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
         P.Add(File, Line, Slot + ": the form is empty");
         return;
     }
-    if (Form == "n/a") return;
+    if (Form == NotAvailable) return;
     const int Double = CountOf(Form, "--");
     const int Single = CountOf(Form, "-") - 2 * Double;
     if (CountOf(Form, "---") > 0) P.Add(File, Line, Slot + ": three hyphens in a row in " + Quoted(Form));
     if (Double == 0) P.Add(File, Line, Slot + ": no \"--\" between stem and ending in " + Quoted(Form));
     if (Double > 1) P.Add(File, Line, Slot + ": more than one \"--\" in " + Quoted(Form));
     if (Single > 1) P.Add(File, Line, Slot + ": more than one single \"-\" in " + Quoted(Form));
-    for (const char* Mark : {"$", "#", "*", "+"}) {
+    for (const char MarkLetter : IrregularityMarks) {
+        const std::string Mark(1, MarkLetter);
         if (CountOf(Form, Mark) > 1)
             P.Add(File, Line, Slot + ": the mark " + Quoted(Mark) + " twice in " + Quoted(Form));
-        if (OnlyPlusColours && std::string(Mark) != "+" && CountOf(Form, Mark) > 0)
+        if (OnlyPlusColours && Mark != "+" && CountOf(Form, Mark) > 0)
             P.Add(File, Line,
                   Slot + ": the mark " + Quoted(Mark) + " gives a semi-irregular verb no colour; use \"+\"");
     }
@@ -62,7 +63,7 @@ void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot&
     const std::string Slot = "[" + E.Section + "] " + E.Key;
     const bool Imperative = S.Mood == TMood::Imperative;
     if (IsUnusedSlot(S)) {
-        if (E.Value != "n/a") P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
+        if (E.Value != NotAvailable) P.Add(File, E.Line, "[imperative] P11 must be n/a or absent");
         return;
     }
     if (!Imperative && E.Value.find(',') != std::string::npos)
@@ -75,7 +76,7 @@ void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot&
     }
     for (const std::string& V : Variants) {
         CheckFormMarkup(File, E.Line, Slot, V, ClassLetter, P);
-        if (!Start.empty() && V != "n/a" && V.compare(0, Start.size(), Start) != 0)
+        if (!Start.empty() && V != NotAvailable && V.compare(0, Start.size(), Start) != 0)
             P.Add(File, E.Line,
                   Slot + ": " + Quoted(V) + " must begin with " + Quoted(Start) +
                       ", the stem that derived verbs replace");
@@ -140,12 +141,10 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P)
 {
     const TVerb ModelVerb{Model, "", Use.ClassLetter};
-    const std::string Shown = ModelFileNameOf(ModelVerb).substr(2); // without "./"
+    const std::string Shown = ModelFileRelativeName(ModelVerb);
     const std::optional<TDataName> Name = ModelDataName(ModelVerb);
     if (!Name) {
-        P.Add("verbs.txt", Use.Line,
-              "the model form file name " + Quoted(Shown) +
-                  " is refused: it would lead out of the folder verbs");
+        P.Add("verbs.txt", Use.Line, ModelFileProblem(TModelFileState::Refused, Shown));
         return;
     }
     TDataFile Read;

@@ -27,7 +27,7 @@ std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, c
     const std::string Own =
         Form == TForm::Negative ? Bare.substr(std::min<std::size_t>(3, Bare.size())) : Bare;
     if (Own.empty()) return "no form";
-    if (Bare == "n/a") return "the form is n/a";
+    if (Bare == NotAvailable) return "the form is n/a";
     const TClassLetter* Class = Verb.Class;
     if (Verb.Verb.Infinitive != Verb.ModelVerb.Infinitive && Class &&
         Class->Derivation != TDerivation::None) {
@@ -40,8 +40,10 @@ std::string FormProblem(const TResolvedVerb& Verb, const TSlot& S, TForm Form, c
     std::string Cell = ComposeForm(Verb, S, Form, TGender::Masculine, true, Ini);
     const std::string Answer = StripMarkup(Cell);
     ApplySeparation(Cell, true, true);
-    if (Answer.find_first_of("$#*+~,") != std::string::npos ||
-        Cell.find_first_of("$#*+~,") != std::string::npos)
+    // The marks, the "~~" that stands in for "--" while the separation is
+    // made, and the comma between the imperative's two variants.
+    const std::string Markup = std::string(IrregularityMarks) + "~,";
+    if (Answer.find_first_of(Markup) != std::string::npos || Cell.find_first_of(Markup) != std::string::npos)
         return "markup left in " + Quoted(Answer);
     if (!IsValidUtf8(Answer)) return "invalid UTF-8 in the form";
     return "";

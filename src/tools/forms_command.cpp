@@ -120,7 +120,7 @@ int RunFormsCommand(const std::vector<std::string>& Args)
     for (const TVerb& Verb : Chosen) {
         const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
         EveryVerbHasForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
-                                             ModelFileNameOf(Resolved.ModelVerb).substr(2) + "\"",
+                                             ModelFileRelativeName(Resolved.ModelVerb) + "\"",
                                          [&] { return PrintVerb(Resolved, Cache, O); }) &&
                             EveryVerbHasForms;
     }

@@ -57,8 +57,7 @@ struct TLegendLine {
 std::vector<TLegendLine> Legend(const TResolvedVerb& Verb, const TConjOptions& Options)
 {
     const auto ColourOf = [&](const char* Mark) {
-        return IrregularityColour(Verb, std::string("a") + Mark, Options.ConjColorIrreg,
-                                  Options.ConjColorSame, Options.ConjSep2);
+        return IrregularityColour(Verb, std::string("a") + Mark, Options);
     };
     const TLegendLine ByMark[] = {{ColourOf("$"), "other stem"},
                                   {ColourOf("#"), "added consonants"},

@@ -72,7 +72,7 @@ private:
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& FModelFileCache;
-    std::array<QLineEdit*, 51> SlotCells{}; // in fill order
+    std::array<QLineEdit*, SlotCount> SlotCells{}; // in fill order
     TResolvedVerb FVerb;
     TForm FForm = TForm::Affirmative;
     TGender FGender = TGender::Masculine;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "qlr_app.h"
-#include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
 #include "ui_qlr_ex.h"
@@ -13,21 +12,14 @@ namespace qlr {
 
 namespace {
 
-// Boxes 1 to 5, 8 and 10 are the default set; 6, 7, 9 and 11 the optional one.
-constexpr std::array<bool, 11> InDefaultSet = {true,  true, true,  true, true, false,
-                                               false, true, false, true, false};
+// The groups of boxes, each of which needs one box checked, as the error box names them.
+constexpr std::array<const char*, 4> GroupNames = {"the verbs!", "the moods!", "the forms!", "the genders!"};
 
-struct TGroup {
-    int First; // 0-based box index
-    int Last;
-    const char* Name;
-};
-constexpr std::array<TGroup, 4> Groups = {{
-    {0, 2, "the verbs!"},
-    {3, 6, "the moods!"},
-    {7, 8, "the forms!"},
-    {9, 10, "the genders!"},
-}};
+// The default set is what a new selection holds; the other boxes are the optional set.
+bool InDefaultSet(bool TExerciseSelection::*Choice)
+{
+    return TExerciseSelection{}.*Choice;
+}
 
 } // namespace
 
@@ -37,10 +29,18 @@ TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<U
     // A dialog border without any title-bar button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    Boxes = {ui->cbRegular, ui->cbIrregular, ui->cbSemiIrregular, ui->cbInd,  ui->cbSubj, ui->cbImp,
-             ui->cbPart,    ui->cbAff,       ui->cbNeg,           ui->cbMasc, ui->cbFem};
-    for (int I = 0; I < 11; ++I)
-        SavedChoices[I] = Boxes[I]->isChecked();
+    Boxes = {{{ui->cbRegular, &TExerciseSelection::Regular, 0},
+              {ui->cbIrregular, &TExerciseSelection::Irregular, 0},
+              {ui->cbSemiIrregular, &TExerciseSelection::SemiIrregular, 0},
+              {ui->cbInd, &TExerciseSelection::SelInd, 1},
+              {ui->cbSubj, &TExerciseSelection::SelSubj, 1},
+              {ui->cbImp, &TExerciseSelection::SelImp, 1},
+              {ui->cbPart, &TExerciseSelection::SelPart, 1},
+              {ui->cbAff, &TExerciseSelection::SelAff, 2},
+              {ui->cbNeg, &TExerciseSelection::SelNeg, 2},
+              {ui->cbMasc, &TExerciseSelection::SelMasc, 3},
+              {ui->cbFem, &TExerciseSelection::SelFem, 3}}};
+    FormShow();
 
     const auto Connect = [this](QPushButton* Button, void (TfSelectEx::*Handler)()) {
         ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
@@ -57,8 +57,8 @@ TfSelectEx::~TfSelectEx() = default;
 void TfSelectEx::SetAllChoices(bool All, bool Defaults)
 {
     const bool V = All || Defaults;
-    for (int I = 0; I < 11; ++I)
-        Boxes[I]->setChecked(InDefaultSet[I] ? V : All);
+    for (const TChoiceBox& B : Boxes)
+        B.Box->setChecked(InDefaultSet(B.Choice) ? V : All);
 }
 
 TExerciseSelection TfSelectEx::SelectExercise()
@@ -70,17 +70,8 @@ TExerciseSelection TfSelectEx::SelectExercise()
 TExerciseSelection TfSelectEx::Selection() const
 {
     TExerciseSelection S;
-    S.Regular = ui->cbRegular->isChecked();
-    S.Irregular = ui->cbIrregular->isChecked();
-    S.SemiIrregular = ui->cbSemiIrregular->isChecked();
-    S.SelInd = ui->cbInd->isChecked();
-    S.SelSubj = ui->cbSubj->isChecked();
-    S.SelImp = ui->cbImp->isChecked();
-    S.SelPart = ui->cbPart->isChecked();
-    S.SelAff = ui->cbAff->isChecked();
-    S.SelNeg = ui->cbNeg->isChecked();
-    S.SelMasc = ui->cbMasc->isChecked();
-    S.SelFem = ui->cbFem->isChecked();
+    for (const TChoiceBox& B : Boxes)
+        S.*B.Choice = B.Box->isChecked();
     return S;
 }
 
@@ -97,8 +88,8 @@ void TfSelectEx::showEvent(QShowEvent* Event)
 
 void TfSelectEx::FormShow()
 {
-    for (int I = 0; I < 11; ++I)
-        SavedChoices[I] = Boxes[I]->isChecked();
+    for (std::size_t I = 0; I < Boxes.size(); ++I)
+        SavedChoices[I] = Boxes[I].Box->isChecked();
 }
 
 void TfSelectEx::btDefaultsClick()
@@ -118,12 +109,12 @@ void TfSelectEx::btNoneClick()
 
 void TfSelectEx::btOKClick()
 {
-    for (const TGroup& G : Groups) {
+    for (std::size_t Group = 0; Group < GroupNames.size(); ++Group) {
         bool Any = false;
-        for (int I = G.First; I <= G.Last; ++I)
-            Any = Any || Boxes[I]->isChecked();
+        for (const TChoiceBox& B : Boxes)
+            Any = Any || (B.Group == Group && B.Box->isChecked());
         if (!Any) {
-            ShowMessage("Invalid selection", std::string("You have forgotten to select ") + G.Name,
+            ShowMessage("Invalid selection", std::string("You have forgotten to select ") + GroupNames[Group],
                         TMessageKind::Error);
             return;
         }
@@ -133,8 +124,8 @@ void TfSelectEx::btOKClick()
 
 void TfSelectEx::btCancelClick()
 {
-    for (int I = 0; I < 11; ++I)
-        Boxes[I]->setChecked(SavedChoices[I]);
+    for (std::size_t I = 0; I < Boxes.size(); ++I)
+        Boxes[I].Box->setChecked(SavedChoices[I]);
     done(QDialog::Rejected);
 }
 

@@ -52,8 +52,15 @@ private:
     void FormShow();
 
     std::unique_ptr<Ui::TfSelectEx> ui;
-    std::array<QCheckBox*, 11> Boxes{}; // in the order cbRegular .. cbFem
-    std::array<bool, 11> SavedChoices{};
+    // Each box with the choice it holds and the group that needs one box
+    // checked, in the order cbRegular .. cbFem.
+    struct TChoiceBox {
+        QCheckBox* Box;
+        bool TExerciseSelection::*Choice;
+        std::size_t Group;
+    };
+    std::array<TChoiceBox, 11> Boxes{};
+    std::array<bool, 11> SavedChoices{}; // the boxes as the dialog opened
 };
 
 } // namespace qlr

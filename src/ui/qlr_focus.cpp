@@ -20,7 +20,7 @@ const QWidget* WidgetOf(const QWindow* Window)
 } // namespace
 
 TFocusReturns::TFocusReturns(QWidget* Watched, std::function<bool(const QWidget*)> Counts)
-    : Watched(Watched), Counts(std::move(Counts))
+    : FWatched(Watched), FCounts(std::move(Counts))
 {
     Connection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Watched,
                                   [this](QWindow* Window) { FocusWindowChanged(Window); });
@@ -48,9 +48,9 @@ void TFocusReturns::FocusWindowChanged(QWindow* Window)
     }
     if (Window->type() == Qt::Popup || Window->type() == Qt::ToolTip) return;
     const QWidget* Widget = WidgetOf(Window);
-    if (Widget == Watched) return;
+    if (Widget == FWatched) return;
     if (Widget && IsMessageBox(Widget)) return;
-    FromCounted = Widget && Counts(Widget);
+    FromCounted = Widget && FCounts(Widget);
 }
 
 } // namespace qlr

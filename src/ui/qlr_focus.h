@@ -29,8 +29,8 @@ public:
 private:
     void FocusWindowChanged(QWindow* Window);
 
-    QWidget* Watched;
-    std::function<bool(const QWidget*)> Counts;
+    QWidget* FWatched;
+    std::function<bool(const QWidget*)> FCounts;
     bool FromCounted = false;
     QMetaObject::Connection Connection;
 };

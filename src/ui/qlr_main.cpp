@@ -75,7 +75,7 @@ int StrToInt(const std::string& Text)
 
 TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent)
     : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache),
-      Others(Others)
+      FOthers(Others)
 {
     ui->setupUi(this);
     ScaleDesignedWindow(this);
@@ -274,7 +274,7 @@ void TfQuellar::btLetter6Click()
 void TfQuellar::mConjExerciseClick()
 {
     // The result does not matter: after Cancel the choice is the one before.
-    FSettings.Selection = Others.SelectEx.SelectExercise();
+    FSettings.Selection = FOthers.SelectEx.SelectExercise();
     ResetExercise(FSettings.QuestionsSetting);
 }
 
@@ -341,9 +341,9 @@ void TfQuellar::mConjConjClick()
     Options.ConjSep2 = ui->mOptionsDisplayConjSep2->isChecked();
     Options.ConjColorIrreg = ui->mOptionsDisplayConjColorIrreg->isChecked();
     Options.ConjColorSame = ui->mOptionsDisplayConjColorSame->isChecked();
-    Others.Conj.SetTable(Verb, Options);
+    FOthers.Conj.SetTable(Verb, Options);
     // A table already on screen is not brought forward; it refills when activated.
-    if (!Others.Conj.isVisible()) Others.Conj.show();
+    if (!FOthers.Conj.isVisible()) FOthers.Conj.show();
 }
 
 void TfQuellar::mConjExitClick()
@@ -385,12 +385,12 @@ void TfQuellar::mOptionsUseImpPronClick()
 
 void TfQuellar::mHelpGrammarClick()
 {
-    Others.Help.ShowHelpText("conj");
+    FOthers.Help.ShowHelpText("conj");
 }
 
 void TfQuellar::mHelpHelpClick()
 {
-    Others.Help.ShowHelpText("help");
+    FOthers.Help.ShowHelpText("help");
 }
 
 void TfQuellar::mHelpAboutClick()

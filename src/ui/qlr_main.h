@@ -111,7 +111,7 @@ private:
 
     std::unique_ptr<Ui::TfQuellar> ui;
     TModelFileCache& FModelFileCache;
-    TOtherWindows Others;
+    TOtherWindows FOthers;
     TExerciseSession FSession;
     TQuellarSettings FSettings;
     bool Shown = false;

@@ -28,15 +28,15 @@ namespace {
 class TOfferList final : public QObject {
 public:
     TOfferList(QDialog* Box, QLineEdit* Edit, QAbstractItemView* Popup)
-        : QObject(Box), Box(Box), Edit(Edit), Popup(Popup)
+        : QObject(Box), FBox(Box), FEdit(Edit), FPopup(Popup)
     {
-        Popup->installEventFilter(this);
+        FPopup->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Watched != Popup) return false;
+        if (Watched != FPopup) return false;
         switch (Event->type()) {
         case QEvent::Show:
         case QEvent::Move:
@@ -45,20 +45,20 @@ protected:
             return false;
         case QEvent::KeyPress: {
             const int Key = static_cast<QKeyEvent*>(Event)->key();
-            if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && !Popup->currentIndex().isValid()) {
-                Popup->hide();
-                Box->accept();
+            if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && !FPopup->currentIndex().isValid()) {
+                FPopup->hide();
+                FBox->accept();
                 return true;
             }
             return false;
         }
         case QEvent::MouseButtonPress: {
             const auto* Mouse = static_cast<QMouseEvent*>(Event);
-            if (Popup->rect().contains(Mouse->position().toPoint())) return false;
+            if (FPopup->rect().contains(Mouse->position().toPoint())) return false;
             auto* Button =
                 qobject_cast<QAbstractButton*>(QApplication::widgetAt(Mouse->globalPosition().toPoint()));
-            if (!Button || !Box->isAncestorOf(Button) || !Button->isEnabled()) return false;
-            Popup->hide();
+            if (!Button || !FBox->isAncestorOf(Button) || !Button->isEnabled()) return false;
+            FPopup->hide();
             // After this press is done with, as a click on the button would be.
             QMetaObject::invokeMethod(Button, &QAbstractButton::click, Qt::QueuedConnection);
             return true;
@@ -75,29 +75,29 @@ private:
     void KeepClearOfButtons()
     {
         if (Moving) return;
-        const QDialogButtonBox* Buttons = Box->findChild<QDialogButtonBox*>();
+        const QDialogButtonBox* Buttons = FBox->findChild<QDialogButtonBox*>();
         if (!Buttons) return;
         const QRect Over(Buttons->mapToGlobal(QPoint(0, 0)), Buttons->size());
-        QRect List = Popup->geometry();
+        QRect List = FPopup->geometry();
         if (!List.intersects(Over)) return;
-        const QScreen* Screen = Edit->screen();
+        const QScreen* Screen = FEdit->screen();
         const QRect Room = Screen ? Screen->availableGeometry() : QRect();
-        const int BelowBox = std::max(Box->frameGeometry().bottom(), Over.bottom()) + 1;
+        const int BelowBox = std::max(FBox->frameGeometry().bottom(), Over.bottom()) + 1;
         if (!Screen || BelowBox + List.height() - 1 <= Room.bottom()) {
             List.moveTop(BelowBox);
         } else {
-            List.moveBottom(Edit->mapToGlobal(QPoint(0, 0)).y() - 1);
+            List.moveBottom(FEdit->mapToGlobal(QPoint(0, 0)).y() - 1);
             // Near the top of the screen it gets shorter rather than leave it.
             List.setTop(std::max(List.top(), Room.top()));
         }
         Moving = true;
-        Popup->setGeometry(List);
+        FPopup->setGeometry(List);
         Moving = false;
     }
 
-    QDialog* Box;
-    QLineEdit* Edit;
-    QAbstractItemView* Popup;
+    QDialog* FBox;
+    QLineEdit* FEdit;
+    QAbstractItemView* FPopup;
     bool Moving = false;
 };
 

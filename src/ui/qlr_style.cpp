@@ -12,7 +12,7 @@ namespace {
 // A standard icon of Style, asked of it the first time it is drawn or measured.
 class TDeferredIconEngine final : public QIconEngine {
 public:
-    TDeferredIconEngine(const QStyle* Style, QStyle::StandardPixmap Which) : Style(Style), Which(Which) {}
+    TDeferredIconEngine(const QStyle* Style, QStyle::StandardPixmap Which) : FStyle(Style), FWhich(Which) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
     {
@@ -36,12 +36,12 @@ public:
 private:
     const QIcon& Real()
     {
-        if (Icon.isNull() && Style) Icon = Style->standardIcon(Which);
+        if (Icon.isNull() && FStyle) Icon = FStyle->standardIcon(FWhich);
         return Icon;
     }
 
-    QPointer<const QStyle> Style;
-    QStyle::StandardPixmap Which;
+    QPointer<const QStyle> FStyle;
+    QStyle::StandardPixmap FWhich;
     QIcon Icon;
 };
 

@@ -94,7 +94,7 @@ protected:
             for (const TSlot& S : SlotsInFillOrder()) {
                 std::string Form =
                     ComposeForm(Verb, S, TForm::Negative, TGender::Feminine, true, Cache.ModelFile());
-                const TColor Colour = IrregularityColour(Verb, Form, true, false, true);
+                const TColor Colour = IrregularityColour(Verb, Form, TConjOptions{});
                 ApplySeparation(Form, true, false);
                 EXPECT_TRUE(Colour == clDefault || Colour == clRed || Colour == clOrange ||
                             Colour == clDeepPink || Colour == clBlue);

@@ -97,8 +97,11 @@ TEST_P(Colour, ByMarkClassAndOptions)
 {
     const TColourCase& C = GetParam();
     const TVerb Verb{"tener", "a note", C.ClassLetter};
-    EXPECT_EQ(IrregularityColour(ResolveVerb(Verb, TVerbs{}, 0), C.Form, C.ColorIrreg, C.ColorSame, C.Sep2),
-              C.Expected);
+    TConjOptions Options;
+    Options.ConjColorIrreg = C.ColorIrreg;
+    Options.ConjColorSame = C.ColorSame;
+    Options.ConjSep2 = C.Sep2;
+    EXPECT_EQ(IrregularityColour(ResolveVerb(Verb, TVerbs{}, 0), C.Form, Options), C.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,8 +160,8 @@ TEST(Colour, OnlyTheClassLetterOfTheVerbCounts)
     // The infinitive and note play no part.
     const TVerb A{"vender", "", 'I'};
     const TVerb B{"", "irregular in name only", 'I'};
-    EXPECT_EQ(IrregularityColour(ResolveVerb(A, TVerbs{}, 0), "x*", true, false, true), clOrange);
-    EXPECT_EQ(IrregularityColour(ResolveVerb(B, TVerbs{}, 0), "x*", true, false, true), clOrange);
+    EXPECT_EQ(IrregularityColour(ResolveVerb(A, TVerbs{}, 0), "x*", TConjOptions{}), clOrange);
+    EXPECT_EQ(IrregularityColour(ResolveVerb(B, TVerbs{}, 0), "x*", TConjOptions{}), clOrange);
 }
 
 TEST(Colour, ValuesAreTheToolkitColours)

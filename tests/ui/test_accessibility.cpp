@@ -83,9 +83,9 @@ TEST_F(Accessibility, TableTellsTheChosenFormAndGenderByTheirCheckedState)
 
 TEST_F(Accessibility, WindowsSharingTheCaptionAreToldApartByTheirDescriptions)
 {
-    QWidget* const Windows[] = {&Conj, &SelectEx, &this->Windows.Help};
+    QWidget* const Captioned[] = {&Conj, &SelectEx, &Windows.Help};
     std::set<QString> Descriptions;
-    for (QWidget* Window : Windows) {
+    for (QWidget* Window : Captioned) {
         SCOPED_TRACE(Window->objectName().toStdString());
         EXPECT_EQ(Window->windowTitle(), u"Conjugation of Spanish verbs in -er"_s);
         QAccessibleInterface* Interface = Accessible(Window);

@@ -43,7 +43,7 @@ void Key(QLineEdit& Edit, Qt::Key Key)
 // The real input box, the scripted message boxes.
 class TRealInputBox final : public TPrompts {
 public:
-    explicit TRealInputBox(TFakePrompts& Fake) : Fake(Fake)
+    explicit TRealInputBox(TFakePrompts& Scripted) : Fake(Scripted)
     {
         // SetPrompts hands back what it replaces: here a real set of boxes.
         std::unique_ptr<TPrompts> Previous = SetPrompts(nullptr);

@@ -166,8 +166,12 @@ protected:
         EXPECT_EQ(Content->size(), ContentSize);
         const QSize View = Area->viewport()->size();
         const QRect Reach(0, 0, Across->maximum() + View.width(), Down->maximum() + View.height());
-        if (WidthFits) EXPECT_GE(View.width(), Content->width()) << "scrolls across though it fits";
-        if (HeightFits) EXPECT_GE(View.height(), Content->height()) << "scrolls down though it fits";
+        if (WidthFits) {
+            EXPECT_GE(View.width(), Content->width()) << "scrolls across though it fits";
+        }
+        if (HeightFits) {
+            EXPECT_GE(View.height(), Content->height()) << "scrolls down though it fits";
+        }
         EXPECT_TRUE(Reach.contains(Content->rect()))
             << "the scroll bars reach " << Reach.width() << "x" << Reach.height();
         for (QWidget* C : Content->findChildren<QWidget*>()) {
