@@ -39,7 +39,7 @@ DISPLAY=:77 QT_QPA_PLATFORM=xcb start_figures Xvfb
 echo "== table fill, Xvfb"
 DISPLAY=:77 QT_QPA_PLATFORM=xcb "$B/quellar_ui_bench"
 
-echo "== opening the worst help texts within the limit, offscreen"
+echo "== opening the worst help texts within the limits, offscreen"
 QT_QPA_PLATFORM=offscreen "$B/quellar_help_bench" 2>/dev/null
 
 for PLATFORM in offscreen xcb; do

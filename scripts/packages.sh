@@ -29,26 +29,41 @@ missing_packages() {
     done
 }
 
+# Says which packages are missing, why they were not installed and the one
+# line to run as root.
+explain_missing() {
+    local why=$1
+    shift
+    {
+        echo "These Debian packages are missing: $*"
+        echo "$why Run this as root, then try again:"
+        echo "    apt-get update && apt-get install -y --no-install-recommends $*"
+    } >&2
+}
+
 ensure_packages() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
     local apt=(apt-get -o DPkg::Lock::Timeout=300)
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            {
-                echo "These Debian packages are missing: ${missing[*]}"
-                echo "Installing them needs root, and sudo is not installed. Run this as root, then try again:"
-                echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-            } >&2
-            return 1
-        fi
-        sudo=(sudo)
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
+        env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+        return
     fi
+    if ! command -v sudo >/dev/null 2>&1; then
+        explain_missing "Installing them needs root, and sudo is not installed." "${missing[@]}"
+        return 1
+    fi
+    # A sudo that refuses this user, or asks for a password without a terminal
+    # to read it from, must not end the set-up without saying what to install.
     echo "Installing missing packages: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+    if ! sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q ||
+        ! sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
+        explain_missing "Installing them through sudo failed." "${missing[@]}"
+        return 1
+    fi
 }
 
 # Configures and builds into the given tree, with extra cmake arguments after it.

@@ -29,6 +29,13 @@ void AppendBroken(std::string& Out, const std::string& Line, int Width)
 
 } // namespace
 
+std::string RefusedHelpText(const std::string& Text)
+{
+    std::size_t Lines = 0;
+    ForEachLine(Text, [&](std::string_view) { return ++Lines <= MaxHelpLines; });
+    return Lines > MaxHelpLines ? "has more than " + std::to_string(MaxHelpLines) + " lines" : "";
+}
+
 std::string HelpTextForDisplay(const std::string& Text, int Width)
 {
     std::string Out;

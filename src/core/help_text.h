@@ -13,6 +13,14 @@ namespace qlr {
 // Far above any paragraph a learner reads.
 constexpr int MaxHelpLineChars = 8000;
 
+// The most lines a help text may have. The text box sets each line up as a
+// block of its own, some 2 µs apiece: 4 MiB of line ends would take seconds
+// to open. Far above any help text (the shipped ones have some 700 lines).
+constexpr std::size_t MaxHelpLines = 20000;
+
+// Why the help window refuses Text ("has more than 20000 lines"), or empty.
+std::string RefusedHelpText(const std::string& Text);
+
 // Text's lines joined by "\n" (CR LF, LF and a lone CR each end a line), a
 // line longer than Width characters broken after the last blank within
 // Width characters, or after Width characters where there is none.

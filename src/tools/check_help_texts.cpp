@@ -31,6 +31,10 @@ void CheckHelpText(const std::string& FileName, const std::string& Shown, TProbl
         P.Add(FileName, 0, "the help text shown by " + Shown + " is empty");
         return;
     }
+    if (const std::string Why = RefusedHelpText(File.Text); !Why.empty()) {
+        P.Add(FileName, 0, "Cannot read the file \"" + FileName + "\": " + Why + ".");
+        return;
+    }
     std::vector<std::size_t> Invalid;
     std::size_t Number = 0;
     ForEachLine(File.Text, [&](std::string_view Line) {

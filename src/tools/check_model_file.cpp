@@ -132,7 +132,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
         if (Head != SectionLine.end())
             P.Add(File, Head->second, "[" + Section + "] " + Key + " is missing");
         else if (MissingSections.insert(Section).second)
-            P.Add(File, 1, "section [" + Section + "] is missing");
+            P.Add(File, 0, "section [" + Section + "] is missing");
     }
 }
 

@@ -68,7 +68,8 @@ int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, i
 void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P);
 
 // The help texts conj.txt and help.txt: there, regular files within their
-// limit, not empty, valid UTF-8, no line too long to lay out at once.
+// limit, not empty, not too many lines, valid UTF-8, no line too long to lay
+// out at once.
 void CheckHelpTexts(TProblems& P);
 
 // Every slot of a listed verb must give a form the learner can be asked.

@@ -17,7 +17,8 @@ namespace qlr {
 namespace {
 
 // The file's lines joined by "\n"; CR LF, LF and a lone CR all end a line,
-// and a line too long to lay out quickly is broken into shorter ones.
+// and a line too long to lay out quickly is broken into shorter ones. A text
+// of more lines than the text box sets up quickly is refused.
 QString ReadTextLines(const std::string& FileName)
 {
     // A directory, a FIFO or an unreadable file throws here, naming the file.
@@ -26,6 +27,8 @@ QString ReadTextLines(const std::string& FileName)
     const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
     const std::string& Raw = File.Text;
     if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
+    if (const std::string Why = RefusedHelpText(Raw); !Why.empty())
+        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + Why + ".");
     const std::string Text = HelpTextForDisplay(Raw);
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }

@@ -1,5 +1,6 @@
 // The help texts as the help window shows them: lines joined by "\n", and a
-// line too long to lay out quickly broken into lines of at most the safe width.
+// line too long to lay out quickly broken into lines of at most the safe width;
+// a text of more lines than the text box sets up quickly refused.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,35 @@ TEST(HelpText, LongLinesAreNamedByTheirNumber)
     for (int I = 0; I < MaxHelpLineChars; ++I)
         TwoByte += "ñ";
     EXPECT_TRUE(LongHelpLines(TwoByte).empty());
+}
+
+TEST(HelpText, MoreLinesThanTheLimitAreRefusedAsTheLinesAreCounted)
+{
+    const std::string Lines(MaxHelpLines, '\n');
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        bool Refused;
+    };
+    const TCase Cases[] = {
+        {"the most lines, each ended", Lines, false},
+        {"the most lines, the last without its end", Lines + "x", true},
+        {"one line more", Lines + "\n", true},
+        {"the most lines in CR LF",
+         [] {
+             std::string T;
+             for (std::size_t I = 0; I < MaxHelpLines; ++I)
+                 T += "a\r\n";
+             return T;
+         }(),
+         false},
+        {"one line more in lone CRs", std::string(MaxHelpLines + 1, '\r'), true},
+        {"the whole size limit in line ends", std::string(MaxHelpTextBytes, '\n'), true},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(RefusedHelpText(C.Text), C.Refused ? "has more than 20000 lines" : "");
+    }
 }
 
 } // namespace

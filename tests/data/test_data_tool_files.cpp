@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "data_tool_run.h"
+#include "help_text.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
 #include "text_file.h"
@@ -105,6 +106,9 @@ TEST_F(ShippedDataCopy, EachBrokenHelpTextIsNamedWithItsLine)
          [&](ShippedDataCopy& T) { T.Write("help.txt", "Ayuda\r\n" + Long + "\r\nfin\r\n"); },
          "help.txt:2: the line is longer than 8000 characters, too long to lay out at once; the help window "
          "breaks it into lines of 8000\n"},
+        {"more lines than the help window sets up quickly",
+         [](ShippedDataCopy& T) { T.Write("conj.txt", std::string(MaxHelpLines + 1, '\n')); },
+         "conj.txt: Cannot read the file \"conj.txt\": has more than 20000 lines.\n"},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -125,7 +129,8 @@ TEST_F(ShippedDataCopy, HelpTextsUpToTheirLimitsPass)
     while (Text.size() + Line.size() <= MaxHelpTextBytes)
         Text += Line;
     Write("conj.txt", Text + std::string(MaxHelpTextBytes - Text.size(), 'b'));
-    Write("help.txt", "x");
+    // The most lines a help text may have.
+    Write("help.txt", std::string(MaxHelpLines, '\n'));
     const TRun R = Run("check");
     EXPECT_EQ(R.ExitCode, 0) << R.Out;
     EXPECT_EQ(R.Out, "quellar-data check: 100 verbs and 46 model form files, no problems\n");

@@ -76,7 +76,8 @@ TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
              "verbs.txt:7: the line is shorter than 16 characters",
              // A file that is not there has no line.
              "verbs/mover.ini: the model form file of \"mover\" is missing",
-             "verbs/tener.ini:1: section [subjunctive_imperfect] is missing",
+             // Nor has a missing section.
+             "verbs/tener.ini: section [subjunctive_imperfect] is missing",
              "verbs/vender.ini:10: [imperative] P13: \"ven-d--a\" must begin with \"vend\"",
              "verbs/leer.ini:15: [indicative_present] P11: the mark \"$\" gives a semi-irregular verb no "
              "colour",

@@ -1,6 +1,7 @@
 // A help text at the size limit in one line without a blank, the worst text to
 // lay out: it is shown whole, broken into lines of the safe width, and the
-// window has its designed scale before the text is set.
+// window has its designed scale before the text is set. A text of more lines
+// than the text box sets up quickly is refused.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,35 @@ TEST(HelpLongText, OneLineAtTheLimitIsShownWholeInLinesOfTheSafeWidth)
         EXPECT_EQ(Longest, MaxHelpLineChars);
         EXPECT_EQ(Document->characterCount() - Document->blockCount(), static_cast<int>(MaxHelpTextBytes));
         Window.hide();
+    }
+    fs::current_path(Previous);
+    fs::remove_all(Dir);
+}
+
+TEST(HelpLongText, TheMostLinesAreShownAndOneMoreIsRefusedNamingTheFile)
+{
+    const fs::path Previous = fs::current_path();
+    const fs::path Dir = fs::temp_directory_path() /
+                         ("quellar_help_lines_" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(Dir);
+    fs::current_path(Dir);
+    {
+        TScopedFakePrompts Prompts;
+        TfHelp Window;
+        const QPlainTextEdit* Memo = Window.findChild<QPlainTextEdit*>(QStringLiteral("memoHelp"));
+        std::ofstream(Dir / "conj.txt", std::ios::binary) << std::string(MaxHelpLines, '\n');
+        Window.ShowHelpText("conj");
+        EXPECT_EQ(Memo->document()->blockCount(), static_cast<int>(MaxHelpLines));
+        EXPECT_TRUE(Window.isVisible());
+
+        std::ofstream(Dir / "conj.txt", std::ios::binary) << std::string(MaxHelpLines + 1, '\n');
+        try {
+            Window.ShowHelpText("conj");
+            ADD_FAILURE() << "a help text of too many lines was shown";
+        } catch (const std::runtime_error& E) {
+            EXPECT_STREQ(E.what(), "Cannot read the file \"conj.txt\": has more than 20000 lines.");
+        }
+        EXPECT_FALSE(Window.isVisible());
     }
     fs::current_path(Previous);
     fs::remove_all(Dir);
