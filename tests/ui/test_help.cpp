@@ -79,9 +79,16 @@ TEST_F(HelpWindow, FormHasNoTitleBarButtonsAndItsDesignedControls)
     EXPECT_TRUE(Window.rect().contains(Close->geometry()));
 }
 
-TEST_F(HelpWindow, TextFillsTheWindowAboveCloseWhenItIsResized)
+// Shown bare, or by its menu's way, which maps it from the design before its
+// text is set: both must follow the window's size.
+class HelpWindowOpened : public HelpWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HelpWindowOpened, TextFillsTheWindowAboveCloseWhenItIsResized)
 {
-    Window.show();
+    if (GetParam())
+        Window.ShowHelpText("conj");
+    else
+        Window.show();
     QPlainTextEdit* M = Memo();
     QPushButton* Close = Window.findChild<QPushButton*>(u"btClose"_s);
     const QRect Text = M->geometry();
@@ -104,6 +111,11 @@ TEST_F(HelpWindow, TextFillsTheWindowAboveCloseWhenItIsResized)
     }
     Window.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(ShownOrThroughItsTopic, HelpWindowOpened, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? "ThroughItsTopic" : "Shown";
+                         });
 
 TEST_F(HelpWindow, TopicsGiveTheirTitleAndTheirFilesText)
 {
