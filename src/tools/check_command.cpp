@@ -16,15 +16,11 @@ bool ReadVerbList(std::string& Text, std::size_t& More, TProblems& P)
 {
     const TDataName Name = *TDataName::Make("verbs.txt");
     TDataFile File;
-    try {
-        File = ReadDataFileLines(Name, MaxVerbListBytes, MaxVerbs);
-        if (File.Exists) More = CountLinesFrom(Name, File.Text.size());
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& E) {
-        P.Add("verbs.txt", 0, E.what());
+    if (!ReadReportingFailure("verbs.txt", P, [&] {
+            File = ReadDataFileLines(Name, MaxVerbListBytes, MaxVerbs);
+            if (File.Exists) More = CountLinesFrom(Name, File.Text.size());
+        }))
         return false;
-    }
     if (!File.Exists) {
         P.Add("verbs.txt", 0, "the verb list is missing");
         return false;

@@ -15,14 +15,9 @@ constexpr int MaxReportedLines = 5;
 void CheckHelpText(const std::string& FileName, const std::string& Shown, TProblems& P)
 {
     TDataFile File;
-    try {
-        File = ReadDataFile(*TDataName::Make(FileName), MaxHelpTextBytes);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& E) {
-        P.Add(FileName, 0, E.what());
+    if (!ReadReportingFailure(FileName, P,
+                              [&] { File = ReadDataFile(*TDataName::Make(FileName), MaxHelpTextBytes); }))
         return;
-    }
     if (!File.Exists) {
         P.Add(FileName, 0, "the help text shown by " + Shown + " is missing");
         return;

@@ -148,14 +148,7 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
         return;
     }
     TDataFile Read;
-    try {
-        Read = ReadDataFile(*Name, MaxModelFileBytes);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& E) {
-        P.Add(Shown, 0, E.what());
-        return;
-    }
+    if (!ReadReportingFailure(Shown, P, [&] { Read = ReadDataFile(*Name, MaxModelFileBytes); })) return;
     if (!Read.Exists) {
         P.Add(Shown, 0, "the model form file of " + Quoted(Model) + " is missing");
         return;

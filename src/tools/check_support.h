@@ -3,6 +3,8 @@
 
 #include <iostream>
 #include <map>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "qlr_model_file.h"
@@ -49,6 +51,22 @@ inline bool IsValidUtf8(const std::string& S)
         I += Bytes;
     }
     return true;
+}
+
+// Runs Read, the reading of one data file; a file that cannot be read is
+// reported against Shown as a problem of the whole file, and gives false.
+// Running out of memory is not the file's fault and goes on up.
+template <class TRead> bool ReadReportingFailure(const std::string& Shown, TProblems& P, TRead&& Read)
+{
+    try {
+        Read();
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& E) {
+        P.Add(Shown, 0, E.what());
+        return false;
+    }
 }
 
 // A model form file the list needs: the class letter of the model's own
