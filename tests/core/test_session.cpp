@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "core_fixtures.h"
 #include "qlr_session.h"
@@ -181,6 +182,66 @@ TEST(SuccessRate, CutNotRoundedToTwoDecimals)
     };
     for (const TCase& C : Cases)
         EXPECT_EQ(SuccessRate(C.Asked, C.Correct), C.Expected) << C.Correct << "/" << C.Asked;
+}
+
+} // namespace
+
+namespace {
+
+// The order of the draws is part of the program: a seed gives these questions
+// and no others, so a change to the draw shows here first.
+TEST(SessionDraws, AFixedSeedGivesTheseQuestions)
+{
+    TWorkingDir Dir{FixturePath("exercise")};
+    TVerbs Verbs{};
+    int NumVerbs = 0;
+    for (const TVerb& V : {TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'},
+                           TVerb{"detener", "", 'i'}, TVerb{"soler", "", 'S'}})
+        Verbs[NumVerbs++] = V;
+    TExerciseSelection Everything;
+    Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
+    TModelFileCache Cache;
+    TExerciseSession S;
+    S.Random().SeedRandom(7u);
+    S.ResetExercise(30);
+    std::vector<std::string> Asked;
+    for (int I = 0; I < 30; ++I) {
+        ASSERT_EQ(S.NextQuestion(NumVerbs, Verbs, Everything, {true, {}}, Cache), TQuestionOutcome::Asked);
+        Asked.push_back(S.Current().QuestionText + " = " + S.Current().ExpectedAnswer);
+    }
+    const std::vector<std::string> Expected{
+        "vender, future, 2nd pers sg, fem (negative) = tú no venderás",
+        "vender, imperfect, 2nd pers sg, fem (negative) = tú no vendías",
+        "comer, subjunctive imperfect, 1st pers pl = nosotros comiéramos",
+        "comer, subjunctive present, 1st pers sg = yo coma",
+        "comer, subjunctive present, 3rd pers pl = ellos coman",
+        "tener, imperative, 2nd pers sg (negative) = tú no tengas",
+        "comer, subjunctive present, 3rd pers sg = él coma",
+        "comer, subjunctive present, 2nd pers sg, fem = tú comas",
+        "detener, imperative, 3rd pers sg, fem (negative) = usted no detenga",
+        "vender, imperative, 2nd pers sg, fem (negative) = tú no vendas",
+        "comer, subjunctive imperfect, 3rd pers sg, fem = ella comiera",
+        "comer, gerund, fem = comiendo",
+        "comer, imperfect, 1st pers pl (negative) = nosotros no comíamos",
+        "comer, preterite, 3rd pers pl (negative) = ellos no comieron",
+        "tener, imperative, 3rd pers sg (negative) = usted no tenga",
+        "comer, gerund (negative) = no comiendo",
+        "comer, preterite, 3rd pers sg, fem = ella comió",
+        "comer, future, 1st pers sg (negative) = yo no comeré",
+        "soler, present, 2nd pers sg, fem (negative) = tú no sueles",
+        "soler, present, 1st pers pl (negative) = nosotros no solemos",
+        "vender, imperfect, 2nd pers sg, fem = tú vendías",
+        "vender, subjunctive imperfect, 2nd pers sg = tú vendieras",
+        "vender, subjunctive present, 1st pers sg (negative) = yo no venda",
+        "vender, subjunctive present, 2nd pers sg (negative) = tú no vendas",
+        "tener, present, 2nd pers pl, fem = vosotras tenéis",
+        "comer, conditional, 3rd pers sg (negative) = él no comería",
+        "soler, present, 2nd pers pl = vosotros soléis",
+        "vender, imperative, 1st pers pl (negative) = nosotros no vendamos",
+        "comer, subjunctive imperfect, 1st pers pl (negative) = nosotros no comiéramos",
+        "vender, subjunctive present, 1st pers sg, fem = yo venda",
+    };
+    EXPECT_EQ(Asked, Expected);
 }
 
 } // namespace
