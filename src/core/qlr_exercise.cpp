@@ -1,6 +1,7 @@
 #include "qlr_exercise.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "qlr_verb_list.h"
 #include "qlr_verbs_models.h"
@@ -10,20 +11,16 @@ namespace qlr {
 
 namespace {
 
-bool AnyMood(const TExerciseSelection& S)
-{
-    return S.SelInd || S.SelSubj || S.SelImp || S.SelPart;
-}
-
 // Mood by fixed buckets: participle 1, imperative 3, indicative 9, subjunctive 8 out of 21.
 TMood DrawMood(const TExerciseSelection& S, TRandom& Random)
 {
     for (;;) {
         const int G = Random.RandomInt(21);
-        if (G == 0 && S.SelPart) return TMood::Participle;
-        if (G >= 1 && G <= 3 && S.SelImp) return TMood::Imperative;
-        if (G >= 4 && G <= 12 && S.SelInd) return TMood::Indicative;
-        if (G >= 13 && S.SelSubj) return TMood::Subjunctive;
+        const TMood Mood = G == 0    ? TMood::Participle
+                           : G <= 3  ? TMood::Imperative
+                           : G <= 12 ? TMood::Indicative
+                                     : TMood::Subjunctive;
+        if (S.Moods.Has(Mood)) return Mood;
     }
 }
 
@@ -35,43 +32,35 @@ TTense DrawTense(TMood Mood, TRandom& Random)
     return Tenses[Random.RandomInt(static_cast<int>(Tenses.size()))];
 }
 
+bool IsVosotros(const TSlot& Slot)
+{
+    return Slot.Number == TNumber::Plural && Slot.Person == TPerson::Second;
+}
+
 // Number and person; none in the participles, never the imperative's first
-// person singular.
-void DrawPerson(TSlot& Slot, TRandom& Random)
+// person singular, nor the second plural when vosotros is left out: the
+// person is drawn again.
+void DrawPerson(TSlot& Slot, bool NoVosotros, TRandom& Random)
 {
     if (!HasPersons(Slot.Mood)) return;
     Slot.Number = AllNumbers[Random.RandomInt(2)];
     do
         Slot.Person = AllPersons[Random.RandomInt(3)];
-    while (IsUnusedSlot(Slot));
+    while (IsUnusedSlot(Slot) || (NoVosotros && IsVosotros(Slot)));
 }
 
 TForm DrawForm(const TExerciseSelection& S, TRandom& Random)
 {
-    if (S.SelAff && S.SelNeg) return AllForms[Random.RandomInt(2)];
-    return S.SelAff ? TForm::Affirmative : TForm::Negative;
+    if (S.Forms.Has(TForm::Affirmative) && S.Forms.Has(TForm::Negative)) return AllForms[Random.RandomInt(2)];
+    return S.Forms.Has(TForm::Affirmative) ? TForm::Affirmative : TForm::Negative;
 }
 
 TGender DrawGender(const TExerciseSelection& S, TRandom& Random)
 {
     for (;;) {
         const TGender Gender = AllGenders[Random.RandomInt(2)];
-        if (Gender == TGender::Masculine && S.SelMasc) return Gender;
-        if (Gender == TGender::Feminine && S.SelFem) return Gender;
+        if (S.Genders.Has(Gender)) return Gender;
     }
-}
-
-std::string QuestionTextOf(const TVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
-                           const TExDisplayOptions& Display)
-{
-    std::string Text = Verb.Infinitive + ",";
-    if ((Slot.Mood == TMood::Indicative && !Display.NoInd) || Slot.Mood == TMood::Subjunctive)
-        Text.append(" ").append(Word(Slot.Mood));
-    Text.append(" ").append(Word(Slot.Tense));
-    const std::string Abbreviated = AbbreviateSlot(Slot.Number, Slot.Person, Gender);
-    if (!Abbreviated.empty()) Text.append(", ").append(Abbreviated);
-    if (Form != TForm::Affirmative || !Display.NoAff) Text.append(" (").append(Word(Form)).append(")");
-    return Text;
 }
 
 } // namespace
@@ -82,37 +71,63 @@ int TRandom::RandomInt(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(FEngine);
 }
 
-std::string TExerciseSelection::VerbSelector() const
+std::string SlotText(const TSlot& Slot, TGender Gender, const TExDisplayOptions& Display)
 {
-    return BuildVerbSelector(Regular, Irregular, SemiIrregular);
+    std::string Text;
+    if ((Slot.Mood == TMood::Indicative && !Display.NoInd) || Slot.Mood == TMood::Subjunctive)
+        Text.append(Word(Slot.Mood)).append(" ");
+    Text.append(Word(Slot.Tense));
+    const std::string Abbreviated = AbbreviateSlot(Slot.Number, Slot.Person, Gender);
+    if (!Abbreviated.empty()) Text.append(", ").append(Abbreviated);
+    return Text;
 }
 
-std::string BuildVerbSelector(bool Regular, bool Irregular, bool SemiIrregular)
+TChoiceGroup GroupOf(const TChoice& Choice)
 {
-    if (Regular && Irregular && SemiIrregular) return "er_all";
-    std::string Selector;
-    if (Regular) Selector += SelectorWord(TVerbGroup::Regular) + "+";
-    if (SemiIrregular) Selector += SelectorWord(TVerbGroup::SemiIrregular) + "+";
-    if (Irregular) Selector += SelectorWord(TVerbGroup::Irregular);
-    if (!Selector.empty() && Selector.back() == '+') Selector.pop_back();
-    return Selector;
+    return static_cast<TChoiceGroup>(Choice.index());
+}
+
+bool IsChosen(const TExerciseSelection& Selection, const TChoice& Choice)
+{
+    return std::visit(
+        [&](auto Value) {
+            using T = decltype(Value);
+            if constexpr (std::is_same_v<T, TVerbGroup>) return Selection.Classes.Has(Value);
+            if constexpr (std::is_same_v<T, TMood>) return Selection.Moods.Has(Value);
+            if constexpr (std::is_same_v<T, TForm>) return Selection.Forms.Has(Value);
+            if constexpr (std::is_same_v<T, TGender>) return Selection.Genders.Has(Value);
+        },
+        Choice);
+}
+
+void SetChosen(TExerciseSelection& Selection, const TChoice& Choice, bool On)
+{
+    std::visit(
+        [&](auto Value) {
+            using T = decltype(Value);
+            if constexpr (std::is_same_v<T, TVerbGroup>) Selection.Classes.Set(Value, On);
+            if constexpr (std::is_same_v<T, TMood>) Selection.Moods.Set(Value, On);
+            if constexpr (std::is_same_v<T, TForm>) Selection.Forms.Set(Value, On);
+            if constexpr (std::is_same_v<T, TGender>) Selection.Genders.Set(Value, On);
+        },
+        Choice);
+}
+
+std::optional<TChoiceGroup> MissingChoice(const TExerciseSelection& Selection)
+{
+    if (Selection.Classes.Empty()) return TChoiceGroup::Verbs;
+    if (Selection.Moods.Empty()) return TChoiceGroup::Moods;
+    if (Selection.Forms.Empty()) return TChoiceGroup::Forms;
+    if (Selection.Genders.Empty()) return TChoiceGroup::Genders;
+    return std::nullopt;
 }
 
 bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class)
 {
-    if (Selection.Regular && Selection.Irregular && Selection.SemiIrregular) return true;
-    if (!Class) return false;
-    switch (Class->Group) {
-    case TVerbGroup::Regular:
-        return Selection.Regular;
-    case TVerbGroup::Irregular:
-        return Selection.Irregular;
-    case TVerbGroup::SemiIrregular:
-        return Selection.SemiIrregular;
-    case TVerbGroup::RegularModel:
-        break;
-    }
-    return false;
+    const TClassSet& C = Selection.Classes;
+    if (C.Has(TVerbGroup::Regular) && C.Has(TVerbGroup::Irregular) && C.Has(TVerbGroup::SemiIrregular))
+        return true;
+    return Class && Class->Group != TVerbGroup::RegularModel && C.Has(Class->Group);
 }
 
 bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection)
@@ -133,22 +148,17 @@ std::string StripMarkup(const std::string& Form)
     return Answer;
 }
 
-TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Selection,
-                       const TQuestionOptions& Options, const TIniFile& ModelFile, TRandom& Random)
+TQuestion MakeQuestionFor(const TResolvedVerb& Verb, const TSlot& Slot, TForm Form, TGender Gender,
+                          const TQuestionOptions& Options, const TIniFile& ModelFile)
 {
-    if (!AnyMood(Selection) || !(Selection.SelMasc || Selection.SelFem))
-        throw std::logic_error("No mood or no gender is selected for the exercise.");
-    // The draws in this order: mood, tense, number, person, form, gender.
-    TSlot Slot;
-    Slot.Mood = DrawMood(Selection, Random);
-    Slot.Tense = DrawTense(Slot.Mood, Random);
-    DrawPerson(Slot, Random);
-    const TForm Form = DrawForm(Selection, Random);
-    const TGender Gender = DrawGender(Selection, Random);
-
     TQuestion Q;
     Q.Verb = Verb;
-    Q.QuestionText = QuestionTextOf(Verb.Verb, Slot, Form, Gender, Options.Display);
+    Q.Slot = Slot;
+    Q.Form = Form;
+    Q.Gender = Gender;
+    Q.QuestionText = Verb.Verb.Infinitive + ", " + SlotText(Slot, Gender, Options.Display);
+    if (Form != TForm::Affirmative || !Options.Display.NoAff)
+        Q.QuestionText.append(" (").append(Word(Form)).append(")");
     // A form missing from the model's file (or the whole file missing) is no
     // form: asking for it would teach a bare pronoun or prefix ("él de").
     if (StoredForm(Slot, Form, ModelFile).empty()) {
@@ -159,9 +169,26 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
     return Q;
 }
 
+TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Selection,
+                       const TQuestionOptions& Options, const TIniFile& ModelFile, TRandom& Random)
+{
+    if (MissingChoice(Selection))
+        throw std::logic_error("The selection for the exercise leaves a group without a choice.");
+    // The draws in this order: mood, tense, number, person, form, gender.
+    TSlot Slot;
+    Slot.Mood = DrawMood(Selection, Random);
+    Slot.Tense = DrawTense(Slot.Mood, Random);
+    DrawPerson(Slot, Options.NoVosotros, Random);
+    const TForm Form = DrawForm(Selection, Random);
+    const TGender Gender = DrawGender(Selection, Random);
+    return MakeQuestionFor(Verb, Slot, Form, Gender, Options, ModelFile);
+}
+
 TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random)
 {
+    if (MissingChoice(Selection))
+        throw std::logic_error("The selection for the exercise leaves a group without a choice.");
     if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection))
         throw std::logic_error("No listed verb belongs to the selected verb classes.");
     const int Count = std::min(NumVerbs, static_cast<int>(Verbs.size()));

@@ -96,19 +96,4 @@ std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive
     return Family ? Family->Model : "";
 }
 
-std::string SelectorWord(TVerbGroup Group)
-{
-    switch (Group) {
-    case Regular:
-        return "er_regall";
-    case Irregular:
-        return "er_irregall";
-    case SemiIrregular:
-        return "er_semirregall";
-    case RegularModel:
-        break;
-    }
-    return "";
-}
-
 } // namespace qlr

@@ -63,8 +63,4 @@ const TModelFamily* FamilyOfVerb(const TClassLetter& Class, const std::string& I
 // The name of the model verb of a verb of this class; empty when no model fits.
 std::string ModelNameOf(const TClassLetter& Class, const std::string& Infinitive);
 
-// The selector word of a group ("er_regall" …); empty for the regular model's
-// own class, which only "er_all" admits.
-std::string SelectorWord(TVerbGroup Group);
-
 } // namespace qlr

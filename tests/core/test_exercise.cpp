@@ -1,10 +1,12 @@
-// Exercise questions: the verb selector and which verbs it admits, the draw
+// Exercise questions: the selection and which verbs it admits, the draw
 // of a verb and of a slot within the learner's selection, the question text,
 // the expected answer without markup, and the success rate.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -40,30 +42,6 @@ bool Contains(const std::string& S, const std::string& Part)
     return S.find(Part) != std::string::npos;
 }
 
-// --- verb selector -----------------------------------------------------------
-
-struct TSelectorCase {
-    bool Regular, Irregular, SemiIrregular;
-    std::string Expected;
-};
-
-TEST(BuildVerbSelector, EveryCombinationOfTheThreeClasses)
-{
-    const TSelectorCase Cases[] = {
-        {true, true, true, "er_all"},
-        {true, false, false, "er_regall"},
-        {false, true, false, "er_irregall"},
-        {false, false, true, "er_semirregall"},
-        {true, true, false, "er_regall+er_irregall"},
-        {true, false, true, "er_regall+er_semirregall"},
-        {false, true, true, "er_semirregall+er_irregall"},
-        {false, false, false, ""},
-    };
-    for (const TSelectorCase& C : Cases)
-        EXPECT_EQ(BuildVerbSelector(C.Regular, C.Irregular, C.SemiIrregular), C.Expected)
-            << C.Regular << C.Irregular << C.SemiIrregular;
-}
-
 // --- fixtures ----------------------------------------------------------------
 
 struct TSelection {
@@ -86,22 +64,31 @@ struct TQuestion {
     std::string Text, Answer;
 };
 
-// The selection with the three verb classes of Selector.
-TExerciseSelection ExerciseSelection(const TSelection& S, const std::string& Selector = "er_all")
+using enum TVerbGroup;
+const TClassSet AllClasses{Regular, Irregular, SemiIrregular};
+
+// The selection with these verb classes, moods, forms and genders.
+TExerciseSelection ExerciseSelection(const TSelection& S, TClassSet Classes = AllClasses)
 {
     TExerciseSelection E;
-    const bool All = Selector == "er_all";
-    E.Regular = All || Selector.rfind("er_regall", 0) == 0;
-    E.Irregular = All || Selector.find("er_irregall") != std::string::npos;
-    E.SemiIrregular = All || Selector.find("er_semirregall") != std::string::npos;
-    EXPECT_EQ(E.VerbSelector(), Selector);
-    E.SelInd = S.Ind, E.SelSubj = S.Subj, E.SelImp = S.Imp, E.SelPart = S.Part;
-    E.SelMasc = S.Masc, E.SelFem = S.Fem, E.SelAff = S.Aff, E.SelNeg = S.Neg;
+    E.Classes = Classes;
+    E.Moods = {};
+    E.Moods.Set(TMood::Indicative, S.Ind);
+    E.Moods.Set(TMood::Subjunctive, S.Subj);
+    E.Moods.Set(TMood::Imperative, S.Imp);
+    E.Moods.Set(TMood::Participle, S.Part);
+    E.Forms = {};
+    E.Forms.Set(TForm::Affirmative, S.Aff);
+    E.Forms.Set(TForm::Negative, S.Neg);
+    E.Genders = {};
+    E.Genders.Set(TGender::Masculine, S.Masc);
+    E.Genders.Set(TGender::Feminine, S.Fem);
     return E;
 }
 
 struct TAdmitCase {
-    std::string Selector; // the three classes chosen, as the selector names them
+    const char* Name;
+    TClassSet Classes;
     std::string Admitted; // the class letters of Letters that it admits
 };
 
@@ -109,20 +96,64 @@ TEST(VerbAdmitted, EachChoiceOfClassesAdmitsItsClassLetters)
 {
     const std::string Letters("RTIiSsrt?X\0", 11);
     const TAdmitCase Cases[] = {
-        {"er_all", Letters},
-        {"er_regall", "R"},
-        {"er_irregall", "Ii"},
-        {"er_semirregall", "Ss"},
-        {"er_regall+er_irregall", "RIi"},
-        {"er_regall+er_semirregall", "RSs"},
-        {"er_semirregall+er_irregall", "IiSs"},
-        {"", ""},
+        {"all three", AllClasses, Letters},
+        {"regular", {Regular}, "R"},
+        {"irregular", {Irregular}, "Ii"},
+        {"semi-irregular", {SemiIrregular}, "Ss"},
+        {"regular and irregular", {Regular, Irregular}, "RIi"},
+        {"regular and semi-irregular", {Regular, SemiIrregular}, "RSs"},
+        {"semi-irregular and irregular", {SemiIrregular, Irregular}, "IiSs"},
+        {"none", {}, ""},
     };
     for (const TAdmitCase& C : Cases)
         for (char Letter : Letters)
-            EXPECT_EQ(VerbAdmitted(ExerciseSelection({}, C.Selector), FindClassLetter(Letter)),
+            EXPECT_EQ(VerbAdmitted(ExerciseSelection({}, C.Classes), FindClassLetter(Letter)),
                       C.Admitted.find(Letter) != std::string::npos)
-                << "selector \"" << C.Selector << "\", class letter code " << int(Letter);
+                << C.Name << ", class letter code " << int(Letter);
+}
+
+TEST(MissingChoice, NamesTheFirstEmptyGroupInTheDialogsOrder)
+{
+    struct TCase {
+        const char* Name;
+        TExerciseSelection Selection;
+        std::optional<TChoiceGroup> Missing;
+    };
+    const TSelection Full{.Ind = true, .Masc = true, .Aff = true};
+    const TCase Cases[] = {
+        {"the defaults", TExerciseSelection{}, std::nullopt},
+        {"one of each", ExerciseSelection(Full, {SemiIrregular}), std::nullopt},
+        {"nothing at all", ExerciseSelection({}, {}), TChoiceGroup::Verbs},
+        {"no verbs", ExerciseSelection(Full, {}), TChoiceGroup::Verbs},
+        {"no moods", ExerciseSelection({.Masc = true, .Aff = true}), TChoiceGroup::Moods},
+        {"no moods and no genders", ExerciseSelection({.Aff = true}), TChoiceGroup::Moods},
+        {"no forms", ExerciseSelection({.Part = true, .Fem = true}), TChoiceGroup::Forms},
+        {"no genders", ExerciseSelection({.Imp = true, .Neg = true}), TChoiceGroup::Genders},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(MissingChoice(C.Selection), C.Missing) << C.Name;
+}
+
+TEST(ExerciseSelection, EachChoiceIsSetAndReadInItsOwnGroup)
+{
+    const TChoice Choices[] = {
+        Regular,           Irregular,         SemiIrregular,      TMood::Indicative, TMood::Subjunctive,
+        TMood::Imperative, TMood::Participle, TForm::Affirmative, TForm::Negative,   TGender::Masculine,
+        TGender::Feminine};
+    const TChoiceGroup Groups[] = {TChoiceGroup::Verbs,   TChoiceGroup::Verbs,  TChoiceGroup::Verbs,
+                                   TChoiceGroup::Moods,   TChoiceGroup::Moods,  TChoiceGroup::Moods,
+                                   TChoiceGroup::Moods,   TChoiceGroup::Forms,  TChoiceGroup::Forms,
+                                   TChoiceGroup::Genders, TChoiceGroup::Genders};
+    for (std::size_t I = 0; I < std::size(Choices); ++I) {
+        SCOPED_TRACE(I);
+        EXPECT_EQ(GroupOf(Choices[I]), Groups[I]);
+        TExerciseSelection Only = ExerciseSelection({}, {});
+        SetChosen(Only, Choices[I], true);
+        for (std::size_t J = 0; J < std::size(Choices); ++J)
+            EXPECT_EQ(IsChosen(Only, Choices[J]), I == J) << J;
+        SetChosen(Only, Choices[I], false);
+        EXPECT_EQ(Only, ExerciseSelection({}, {}));
+    }
 }
 
 const TVerb Comer{"comer", "to eat", 'R'};
@@ -170,10 +201,10 @@ protected:
         TVerb CurVerb;
         std::string Text, Answer;
     };
-    TPicked Pick(int NumVerbs, const TVerbs& Verbs, const std::string& Selector, const TSelection& S)
+    TPicked Pick(int NumVerbs, const TVerbs& Verbs, TClassSet Classes, const TSelection& S)
     {
         const qlr::TQuestion Q =
-            PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
+            PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Classes), {}, Cache, Random);
         EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
         return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
     }
@@ -498,13 +529,15 @@ TEST_F(Exercise, TensesNumbersAndPersonsAreDrawnUniformly)
                 0.5, 0.02);
 }
 
-TEST_F(Exercise, MakeQuestionWithoutMoodOrGenderThrows)
+TEST_F(Exercise, MakeQuestionWithAGroupWithoutChoiceThrows)
 {
     Open(Vender);
     const TSelection NoMood{.Masc = true, .Fem = true, .Aff = true};
     const TSelection NoGender{.Ind = true, .Subj = true, .Aff = true};
+    const TSelection NoForm{.Ind = true, .Masc = true};
     EXPECT_THROW(Ask(Comer, Vender, NoMood), std::logic_error);
     EXPECT_THROW(Ask(Comer, Vender, NoGender), std::logic_error);
+    EXPECT_THROW(Ask(Comer, Vender, NoForm), std::logic_error);
 }
 
 TEST_F(Exercise, AFormMissingFromTheModelIsNotAskedForAndGivesNA)
@@ -600,13 +633,14 @@ const std::map<std::string, std::string> ModelFileOfVerb{
 };
 
 struct TPickCase {
-    std::string Selector;
+    const char* Name;
+    TClassSet Classes;
     std::set<std::string> Drawn;
 };
 
 void PrintTo(const TPickCase& C, std::ostream* Os)
 {
-    *Os << C.Selector;
+    *Os << C.Name;
 }
 
 class PickVerb : public Exercise, public ::testing::WithParamInterface<TPickCase> {};
@@ -618,7 +652,7 @@ TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
     std::set<std::string> Drawn;
     for (int I = 0; I < 3000; ++I) {
         const auto [CurVerb, Text, Answer] =
-            Pick(List.NumVerbs, List.Verbs, GetParam().Selector, DefaultSelection);
+            Pick(List.NumVerbs, List.Verbs, GetParam().Classes, DefaultSelection);
         EXPECT_TRUE(StartsWith(Text, CurVerb.Infinitive + ",")) << Text;
         EXPECT_EQ(Cache.ModelFileName(), ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
         Drawn.insert(CurVerb.Infinitive);
@@ -627,20 +661,19 @@ TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Selectors, PickVerb,
-    ::testing::Values(TPickCase{"er_all",
-                                {"comer", "beber", "detener", "tener", "soler", "entender", "", "correr"}},
-                      TPickCase{"er_regall", {"comer"}}, TPickCase{"er_irregall", {"detener", "tener"}},
-                      TPickCase{"er_semirregall", {"soler", "entender"}},
-                      TPickCase{"er_regall+er_irregall", {"comer", "detener", "tener"}},
-                      TPickCase{"er_regall+er_semirregall", {"comer", "soler", "entender"}},
-                      TPickCase{"er_semirregall+er_irregall", {"detener", "tener", "soler", "entender"}}),
-    [](const ::testing::TestParamInfo<TPickCase>& Info) {
-        std::string Name = Info.param.Selector;
-        for (char& C : Name)
-            if (C == '+' || C == '_') C = 'X';
-        return Name;
-    });
+    Classes, PickVerb,
+    ::testing::Values(
+        TPickCase{"AllThree",
+                  AllClasses,
+                  {"comer", "beber", "detener", "tener", "soler", "entender", "", "correr"}},
+        TPickCase{"Regular", {Regular}, {"comer"}}, TPickCase{"Irregular", {Irregular}, {"detener", "tener"}},
+        TPickCase{"SemiIrregular", {SemiIrregular}, {"soler", "entender"}},
+        TPickCase{"RegularAndIrregular", {Regular, Irregular}, {"comer", "detener", "tener"}},
+        TPickCase{"RegularAndSemiIrregular", {Regular, SemiIrregular}, {"comer", "soler", "entender"}},
+        TPickCase{"SemiIrregularAndIrregular",
+                  {SemiIrregular, Irregular},
+                  {"detener", "tener", "soler", "entender"}}),
+    [](const ::testing::TestParamInfo<TPickCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
 {
@@ -650,7 +683,7 @@ TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 2000; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(2, Verbs, "er_all", EveryMood);
+        const auto [CurVerb, Text, Answer] = Pick(2, Verbs, AllClasses, EveryMood);
         Drawn.insert(CurVerb.Infinitive);
         if (CurVerb.Infinitive == "comer") {
             const auto Found = ComerQuestions.find(Text);
@@ -676,7 +709,7 @@ TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
     const int Draws = 6000;
     int ComerCount = 0;
     for (int I = 0; I < Draws; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(4, Verbs, "er_regall", DefaultSelection);
+        const auto [CurVerb, Text, Answer] = Pick(4, Verbs, {Regular}, DefaultSelection);
         ASSERT_EQ(CurVerb.ClassLetter, 'R');
         ComerCount += CurVerb.Infinitive == "comer";
     }
@@ -687,7 +720,7 @@ struct TNoVerbCase {
     const char* Name;
     std::vector<TVerb> Listed;
     int NumVerbs;
-    std::string Selector;
+    TClassSet Classes;
 };
 
 void PrintTo(const TNoVerbCase& C, std::ostream* Os)
@@ -703,21 +736,21 @@ TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
     TVerbs Verbs{};
     for (std::size_t I = 0; I < C.Listed.size(); ++I)
         Verbs[I] = C.Listed[I];
-    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Selector)));
-    EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Selector, DefaultSelection), std::logic_error);
+    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Classes)));
+    EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Classes, DefaultSelection), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoAdmittedVerb,
     ::testing::Values(
-        TNoVerbCase{"EmptyList", {}, 0, "er_all"},
-        TNoVerbCase{"EmptySelector", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, 3, ""},
-        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, 2, "er_regall"},
-        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, 2, "er_irregall"},
+        TNoVerbCase{"EmptyList", {}, 0, AllClasses},
+        TNoVerbCase{"NoClassChosen", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, 3, {}},
+        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, 2, {Regular}},
+        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, 2, {Irregular}},
         TNoVerbCase{"AdmittedVerbBeyondTheCount",
                     {{"comer", "", 'R'}, {"leer", "", 'S'}, {"tener", "", 'I'}},
                     2,
-                    "er_irregall"}),
+                    {Irregular}}),
     [](const ::testing::TestParamInfo<TNoVerbCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
@@ -726,12 +759,94 @@ TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
     Verbs[0] = {"beber", "", 'T'};
     Verbs[1] = {"", "", '\0'};
     Verbs[2] = {"entender", "", 's'};
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_all")));
-    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, "er_all")));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_semirregall")));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_semirregall")));
-    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, "er_semirregall")));
-    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_irregall")));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, AllClasses)));
+    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, AllClasses)));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {SemiIrregular})));
+    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {Regular, SemiIrregular})));
+    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, {SemiIrregular})));
+    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {Regular, Irregular})));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Exercise, LeavingOutVosotrosDrawsThePersonAgainInThePlural)
+{
+    Open(Vender);
+    const int Draws = 20000;
+    const TSelection Persons{.Ind = true, .Subj = true, .Imp = true, .Masc = true, .Fem = true, .Aff = true};
+    std::map<std::string, int> Plural;
+    int Singular = 0;
+    for (int I = 0; I < Draws; ++I) {
+        const qlr::TQuestion Q = MakeQuestion(coretest::Resolved(Comer, Vender), ExerciseSelection(Persons),
+                                              {false, {}, true}, Cache.ModelFile(), Random);
+        ASSERT_FALSE(Q.Slot.Number == TNumber::Plural && Q.Slot.Person == TPerson::Second) << Q.QuestionText;
+        EXPECT_FALSE(Contains(Q.ExpectedAnswer, "vosotr")) << Q.ExpectedAnswer;
+        if (Q.Slot.Number == TNumber::Plural)
+            ++Plural[std::string(Word(Q.Slot.Person))];
+        else
+            ++Singular;
+    }
+    // The number is drawn once: half the questions stay plural, shared by the 1st and 3rd persons.
+    EXPECT_NEAR(static_cast<double>(Singular) / Draws, 0.5, 0.02);
+    EXPECT_NEAR(static_cast<double>(Plural["1st person"]) / Draws, 0.25, 0.02);
+    EXPECT_NEAR(static_cast<double>(Plural["3rd person"]) / Draws, 0.25, 0.02);
+}
+
+TEST_F(Exercise, TheQuestionKeepsItsSlotFormAndGenderAndIsMadeAgainFromThem)
+{
+    Open(Tener);
+    for (int I = 0; I < 300; ++I) {
+        const TResolvedVerb Verb = coretest::Resolved(Detener, Tener);
+        const qlr::TQuestion Q =
+            MakeQuestion(Verb, ExerciseSelection(Everything), {true, {}}, Cache.ModelFile(), Random);
+        const qlr::TQuestion Again =
+            MakeQuestionFor(Verb, Q.Slot, Q.Form, Q.Gender, {true, {}}, Cache.ModelFile());
+        EXPECT_EQ(Again.QuestionText, Q.QuestionText);
+        EXPECT_EQ(Again.ExpectedAnswer, Q.ExpectedAnswer);
+        EXPECT_EQ(Q.Form == TForm::Negative, EndsWith(Q.QuestionText, " (negative)")) << Q.QuestionText;
+        EXPECT_EQ(Q.Gender == TGender::Feminine, Contains(Q.QuestionText, "fem")) << Q.QuestionText;
+        EXPECT_TRUE(Contains(Q.QuestionText, std::string(Word(Q.Slot.Tense)))) << Q.QuestionText;
+    }
+}
+
+TEST(SlotText, NamesTheSlotAsTheQuestionTextDoes)
+{
+    struct TCase {
+        TSlot Slot;
+        TGender Gender;
+        bool NoInd;
+        std::string Expected;
+    };
+    const TCase Cases[] = {
+        {{TMood::Indicative, TTense::Preterite, TNumber::Singular, TPerson::First},
+         TGender::Masculine,
+         true,
+         "preterite, 1st pers sg"},
+        {{TMood::Indicative, TTense::Preterite, TNumber::Singular, TPerson::First},
+         TGender::Masculine,
+         false,
+         "indicative preterite, 1st pers sg"},
+        {{TMood::Subjunctive, TTense::Present, TNumber::Plural, TPerson::Third},
+         TGender::Feminine,
+         true,
+         "subjunctive present, 3rd pers pl, fem"},
+        {{TMood::Imperative, TTense::Imperative, TNumber::Singular, TPerson::Second},
+         TGender::Masculine,
+         false,
+         "imperative, 2nd pers sg"},
+        {{TMood::Participle, TTense::Gerund, TNumber::None, TPerson::None},
+         TGender::Masculine,
+         true,
+         "gerund"},
+        {{TMood::Infinitive, TTense::Infinitive, TNumber::None, TPerson::None},
+         TGender::Feminine,
+         true,
+         "infinitive, fem"},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(SlotText(C.Slot, C.Gender, {C.NoInd, true}), C.Expected);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +23,15 @@ namespace {
 
 using coretest::FixturePath;
 using coretest::TWorkingDir;
+
+TExerciseSelection EverythingSelected()
+{
+    TExerciseSelection S;
+    S.Moods = {TMood::Indicative, TMood::Subjunctive, TMood::Imperative, TMood::Participle};
+    S.Forms = {TForm::Affirmative, TForm::Negative};
+    S.Genders = {TGender::Masculine, TGender::Feminine};
+    return S;
+}
 
 // comer and tener, whose model files the exercise fixture holds, and beber
 // whose model is vender too.
@@ -83,8 +94,7 @@ TEST_F(Session, ARoundCountsAnswersAndEndsAfterItsLastQuestion)
 
 TEST_F(Session, EveryQuestionHasAFormAndComesFromItsModelsFile)
 {
-    TExerciseSelection Everything;
-    Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
+    const TExerciseSelection Everything = EverythingSelected();
     S.ResetExercise(500);
     for (int I = 0; I < 500; ++I) {
         ASSERT_EQ(Next(Everything), TQuestionOutcome::Asked);
@@ -116,7 +126,7 @@ TEST_F(Session, TheSameSeedGivesTheSameQuestionsAsTheDrawItself)
 TEST_F(Session, NoAdmittedVerbCountsNothing)
 {
     TExerciseSelection OnlySemi;
-    OnlySemi.Regular = OnlySemi.Irregular = false;
+    OnlySemi.Classes = {TVerbGroup::SemiIrregular};
     S.ResetExercise(5);
     EXPECT_EQ(Next(OnlySemi), TQuestionOutcome::NoAdmittedVerb);
     EXPECT_EQ(S.QuestionNo(), 0);
@@ -198,8 +208,7 @@ TEST(SessionDraws, AFixedSeedGivesTheseQuestions)
     for (const TVerb& V : {TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'},
                            TVerb{"detener", "", 'i'}, TVerb{"soler", "", 'S'}})
         Verbs[NumVerbs++] = V;
-    TExerciseSelection Everything;
-    Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
+    const TExerciseSelection Everything = EverythingSelected();
     TModelFileCache Cache;
     TExerciseSession S;
     S.Random().SeedRandom(7u);
@@ -242,6 +251,155 @@ TEST(SessionDraws, AFixedSeedGivesTheseQuestions)
         "vender, subjunctive present, 1st pers sg, fem = yo venda",
     };
     EXPECT_EQ(Asked, Expected);
+}
+
+} // namespace
+
+namespace {
+
+// --- missed questions and the repeat round ------------------------------------
+
+// A round of Count questions answered by Answer(I) (I from 1): true answers
+// right, false answers wrong, nothing skips. The questions asked, in order.
+template <typename TAnswer>
+std::vector<TQuestion> PlayRound(TExerciseSession& S, TList& List, TModelFileCache& Cache, int Count,
+                                 TAnswer Answer)
+{
+    std::vector<TQuestion> Asked;
+    for (int I = 1; I <= Count; ++I) {
+        EXPECT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
+                  TQuestionOutcome::Asked);
+        Asked.push_back(S.Current());
+        const std::optional<bool> Right = Answer(I);
+        if (Right) S.CheckAnswer(*Right ? S.Current().ExpectedAnswer : S.Current().ExpectedAnswer + "x");
+    }
+    if (S.State() != TSessionState::Ended) {
+        EXPECT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
+                  TQuestionOutcome::ExerciseEnded);
+    }
+    return Asked;
+}
+
+bool SameQuestion(const TQuestion& A, const TQuestion& B)
+{
+    return A.Verb.Verb.Infinitive == B.Verb.Verb.Infinitive && A.Slot.Mood == B.Slot.Mood &&
+           A.Slot.Tense == B.Slot.Tense && A.Slot.Number == B.Slot.Number && A.Slot.Person == B.Slot.Person &&
+           A.Form == B.Form && A.Gender == B.Gender && A.QuestionText == B.QuestionText &&
+           A.ExpectedAnswer == B.ExpectedAnswer;
+}
+
+TEST_F(Session, AFinishedRoundKeepsTheQuestionsAnsweredFalseOrSkippedInTheOrderAsked)
+{
+    S.ResetExercise(6);
+    EXPECT_FALSE(S.CanRepeat());
+    // 2 and 5 false, 4 skipped, the last one skipped too.
+    const std::vector<TQuestion> Asked = PlayRound(S, List, Cache, 6, [](int I) -> std::optional<bool> {
+        if (I == 4 || I == 6) return std::nullopt;
+        return I != 2 && I != 5;
+    });
+    ASSERT_EQ(S.State(), TSessionState::Ended);
+    const std::vector<TQuestion>& Missed = S.MissedQuestions();
+    ASSERT_EQ(Missed.size(), 4u);
+    for (std::size_t I = 0; I < 4; ++I)
+        EXPECT_TRUE(SameQuestion(Missed[I], Asked[std::array{1, 3, 4, 5}[I]])) << I;
+    EXPECT_TRUE(S.CanRepeat());
+}
+
+TEST_F(Session, ARoundEndedByItsLastAnswerKeepsItsMissedQuestions)
+{
+    S.ResetExercise(3);
+    PlayRound(S, List, Cache, 3, [](int I) -> std::optional<bool> { return I != 3; });
+    ASSERT_EQ(S.MissedQuestions().size(), 1u);
+    EXPECT_TRUE(S.CanRepeat());
+}
+
+TEST_F(Session, TheRepeatRoundAsksTheMissedQuestionsAgainAndCountsLikeAnyRound)
+{
+    S.ResetExercise(5);
+    const std::vector<TQuestion> Asked =
+        PlayRound(S, List, Cache, 5, [](int I) -> std::optional<bool> { return I % 2 == 0; });
+    ASSERT_EQ(S.MissedQuestions().size(), 3u); // 1, 3 and 5
+
+    // The activation reset keeps them; another model file opened meanwhile does not matter.
+    S.ResetExercise(20);
+    EXPECT_TRUE(S.CanRepeat());
+    Cache.Clear();
+    ASSERT_TRUE(S.StartRepeatRound());
+    EXPECT_TRUE(S.RepeatRound());
+    EXPECT_EQ(S.QuestionsTotal(), 3);
+    EXPECT_EQ(S.QuestionNo(), 0);
+    for (int I = 0; I < 3; ++I) {
+        // The verb list and selection passed are not drawn from in a repeat round.
+        ASSERT_EQ(S.NextQuestion(0, List.Verbs, TExerciseSelection{}, {}, Cache), TQuestionOutcome::Asked);
+        EXPECT_EQ(S.QuestionNo(), I + 1);
+        EXPECT_TRUE(SameQuestion(S.Current(), Asked[static_cast<std::size_t>(2 * I)])) << I;
+        EXPECT_FALSE(S.CanRepeat());
+        // The second is missed again.
+        S.CheckAnswer(I == 1 ? "" : S.Current().ExpectedAnswer);
+    }
+    EXPECT_EQ(S.State(), TSessionState::Ended);
+    EXPECT_EQ(S.CorrectCount(), 2);
+    EXPECT_EQ(S.FalseCount(), 1);
+    ASSERT_EQ(S.MissedQuestions().size(), 1u);
+    EXPECT_TRUE(SameQuestion(S.MissedQuestions()[0], Asked[2]));
+
+    // Missed again, it can be repeated in turn; all right, nothing is left.
+    ASSERT_TRUE(S.StartRepeatRound());
+    ASSERT_EQ(S.NextQuestion(0, List.Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+    S.CheckAnswer(S.Current().ExpectedAnswer);
+    EXPECT_EQ(S.State(), TSessionState::Ended);
+    EXPECT_TRUE(S.MissedQuestions().empty());
+    EXPECT_FALSE(S.CanRepeat());
+    EXPECT_FALSE(S.StartRepeatRound());
+}
+
+TEST_F(Session, RepeatedQuestionsAreWordedAndComposedWithTheOptionsOfNow)
+{
+    S.ResetExercise(40);
+    std::vector<TQuestion> Asked =
+        PlayRound(S, List, Cache, 40, [](int) -> std::optional<bool> { return false; });
+    ASSERT_TRUE(S.StartRepeatRound());
+    const TQuestionOptions Now{true, {false, false}, false};
+    for (const TQuestion& First : Asked) {
+        ASSERT_EQ(S.NextQuestion(0, List.Verbs, {}, Now, Cache), TQuestionOutcome::Asked);
+        const TQuestion& Again = S.Current();
+        EXPECT_EQ(Again.Slot.Mood, First.Slot.Mood);
+        const TQuestion Made =
+            MakeQuestionFor(First.Verb, First.Slot, First.Form, First.Gender, Now, Cache.ModelFile());
+        EXPECT_EQ(Again.QuestionText, Made.QuestionText);
+        EXPECT_EQ(Again.ExpectedAnswer, Made.ExpectedAnswer);
+        if (First.Slot.Mood == TMood::Indicative) {
+            EXPECT_NE(Again.QuestionText.find(", indicative "), std::string::npos) << Again.QuestionText;
+        }
+    }
+}
+
+TEST_F(Session, ARoundCutShortByAResetKeepsTheMissedQuestionsOfTheRoundBefore)
+{
+    S.ResetExercise(2);
+    const std::vector<TQuestion> Asked =
+        PlayRound(S, List, Cache, 2, [](int I) -> std::optional<bool> { return I == 2; });
+    S.ResetExercise(5);
+    ASSERT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
+              TQuestionOutcome::Asked);
+    S.CheckAnswer("wrong");
+    EXPECT_FALSE(S.CanRepeat()) << "an exercise is under way";
+    S.ResetExercise(5);
+    ASSERT_EQ(S.MissedQuestions().size(), 1u);
+    EXPECT_TRUE(SameQuestion(S.MissedQuestions()[0], Asked[0]));
+    S.DropMissedQuestions();
+    EXPECT_FALSE(S.CanRepeat());
+}
+
+TEST_F(Session, AFinishedRoundWithoutMissesLeavesNothingToRepeat)
+{
+    S.ResetExercise(2);
+    PlayRound(S, List, Cache, 2, [](int) -> std::optional<bool> { return false; });
+    ASSERT_TRUE(S.CanRepeat());
+    S.ResetExercise(2);
+    PlayRound(S, List, Cache, 2, [](int) -> std::optional<bool> { return true; });
+    EXPECT_TRUE(S.MissedQuestions().empty());
+    EXPECT_FALSE(S.CanRepeat());
 }
 
 } // namespace
