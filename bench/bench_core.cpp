@@ -139,7 +139,9 @@ void BM_Question(benchmark::State& State)
     Random.SeedRandom(12345);
     TModelFileCache Cache;
     TExerciseSelection Everything;
-    Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
+    Everything.Moods = {TMood::Indicative, TMood::Subjunctive, TMood::Imperative, TMood::Participle};
+    Everything.Forms = {TForm::Affirmative, TForm::Negative};
+    Everything.Genders = {TGender::Masculine, TGender::Feminine};
     for (auto _ : State) {
         TQuestion Q = PickExerciseVerb(D.NumVerbs, D.Verbs, Everything, {}, Cache, Random);
         benchmark::DoNotOptimize(Q.ExpectedAnswer);

@@ -124,6 +124,18 @@ void TfConj::SetTable(const TResolvedVerb& Verb, const TConjOptions& Options)
     FOptions = Options;
     FLastFillError.clear();
     ShowLegend();
+    ShowMeaning();
+}
+
+void TfConj::ShowMeaning()
+{
+    const QString Meaning = QString::fromStdString(FVerb.Verb.Note);
+    QLabel* Label = ui->stMeaning;
+    // A meaning wider than the window (a long note in verbs.txt) is cut on
+    // screen; the tooltip and the screen reader have it whole.
+    Label->setText(Label->fontMetrics().elidedText(Meaning, Qt::ElideRight, Label->contentsRect().width()));
+    Label->setToolTip(Label->text() == Meaning ? QString() : Meaning);
+    Label->setAccessibleName(Meaning);
 }
 
 void TfConj::ShowLegend()
@@ -162,6 +174,7 @@ void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender
 void TfConj::Refill()
 {
     if (FVerb.Verb.Infinitive.empty()) return; // no table requested yet
+    ShowMeaning();                             // at the size the window is now drawn at
     std::string Problem;
     try {
         const TModelFileState State = FModelFileCache.OpenModelFile(FVerb.ModelVerb);

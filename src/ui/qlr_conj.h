@@ -69,6 +69,8 @@ private:
     void SetGender(TGender Gender);
     // The meaning of each colour the table can show, in its colour.
     void ShowLegend();
+    // The verb's English meaning under the title.
+    void ShowMeaning();
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& FModelFileCache;

@@ -1,6 +1,7 @@
 #include "qlr_ex.h"
 
 #include <QShowEvent>
+#include <optional>
 #include <string>
 
 #include "qlr_app.h"
@@ -12,13 +13,14 @@ namespace qlr {
 
 namespace {
 
-// The groups of boxes, each of which needs one box checked, as the error box names them.
+// The groups of boxes, each of which needs one box checked, as the error box
+// names them, in the order of TChoiceGroup.
 constexpr std::array<const char*, 4> GroupNames = {"the verbs!", "the moods!", "the forms!", "the genders!"};
 
 // The default set is what a new selection holds; the other boxes are the optional set.
-bool InDefaultSet(bool TExerciseSelection::*Choice)
+bool InDefaultSet(const TChoice& Choice)
 {
-    return TExerciseSelection{}.*Choice;
+    return IsChosen(TExerciseSelection{}, Choice);
 }
 
 } // namespace
@@ -29,17 +31,17 @@ TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<U
     // A dialog border without any title-bar button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    Boxes = {{{ui->cbRegular, &TExerciseSelection::Regular, 0},
-              {ui->cbIrregular, &TExerciseSelection::Irregular, 0},
-              {ui->cbSemiIrregular, &TExerciseSelection::SemiIrregular, 0},
-              {ui->cbInd, &TExerciseSelection::SelInd, 1},
-              {ui->cbSubj, &TExerciseSelection::SelSubj, 1},
-              {ui->cbImp, &TExerciseSelection::SelImp, 1},
-              {ui->cbPart, &TExerciseSelection::SelPart, 1},
-              {ui->cbAff, &TExerciseSelection::SelAff, 2},
-              {ui->cbNeg, &TExerciseSelection::SelNeg, 2},
-              {ui->cbMasc, &TExerciseSelection::SelMasc, 3},
-              {ui->cbFem, &TExerciseSelection::SelFem, 3}}};
+    Boxes = {{{ui->cbRegular, TVerbGroup::Regular},
+              {ui->cbIrregular, TVerbGroup::Irregular},
+              {ui->cbSemiIrregular, TVerbGroup::SemiIrregular},
+              {ui->cbInd, TMood::Indicative},
+              {ui->cbSubj, TMood::Subjunctive},
+              {ui->cbImp, TMood::Imperative},
+              {ui->cbPart, TMood::Participle},
+              {ui->cbAff, TForm::Affirmative},
+              {ui->cbNeg, TForm::Negative},
+              {ui->cbMasc, TGender::Masculine},
+              {ui->cbFem, TGender::Feminine}}};
     FormShow();
 
     const auto Connect = [this](QPushButton* Button, void (TfSelectEx::*Handler)()) {
@@ -71,7 +73,7 @@ TExerciseSelection TfSelectEx::Selection() const
 {
     TExerciseSelection S;
     for (const TChoiceBox& B : Boxes)
-        S.*B.Choice = B.Box->isChecked();
+        SetChosen(S, B.Choice, B.Box->isChecked());
     return S;
 }
 
@@ -109,15 +111,12 @@ void TfSelectEx::btNoneClick()
 
 void TfSelectEx::btOKClick()
 {
-    for (std::size_t Group = 0; Group < GroupNames.size(); ++Group) {
-        bool Any = false;
-        for (const TChoiceBox& B : Boxes)
-            Any = Any || (B.Group == Group && B.Box->isChecked());
-        if (!Any) {
-            ShowMessage("Invalid selection", std::string("You have forgotten to select ") + GroupNames[Group],
-                        TMessageKind::Error);
-            return;
-        }
+    if (const std::optional<TChoiceGroup> Missing = MissingChoice(Selection())) {
+        ShowMessage("Invalid selection",
+                    std::string("You have forgotten to select ") +
+                        GroupNames[static_cast<std::size_t>(*Missing)],
+                    TMessageKind::Error);
+        return;
     }
     done(QDialog::Accepted);
 }

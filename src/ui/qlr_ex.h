@@ -52,12 +52,10 @@ private:
     void FormShow();
 
     std::unique_ptr<Ui::TfSelectEx> ui;
-    // Each box with the choice it holds and the group that needs one box
-    // checked, in the order cbRegular .. cbFem.
+    // Each box with the choice it holds, in the order cbRegular .. cbFem.
     struct TChoiceBox {
         QCheckBox* Box;
-        bool TExerciseSelection::*Choice;
-        std::size_t Group;
+        TChoice Choice;
     };
     std::array<TChoiceBox, 11> Boxes{};
     std::array<bool, 11> SavedChoices{}; // the boxes as the dialog opened

@@ -107,6 +107,7 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Other
     OnClick(ui->btLetter5, &TfQuellar::btLetter5Click);
     OnClick(ui->btLetter6, &TfQuellar::btLetter6Click);
     OnTrigger(ui->mConjExercise, &TfQuellar::mConjExerciseClick);
+    OnTrigger(ui->mConjRepeat, &TfQuellar::mConjRepeatClick);
     OnTrigger(ui->mConjConj, &TfQuellar::mConjConjClick);
     OnTrigger(ui->mConjExit, &TfQuellar::mConjExitClick);
     OnTrigger(ui->mOptionsQuestions, &TfQuellar::mOptionsQuestionsClick);
@@ -199,11 +200,17 @@ void TfQuellar::FormActivate()
 void TfQuellar::ResetExercise(int Questions)
 {
     FSession.ResetExercise(Questions);
+    ResetPanel();
+}
+
+void TfQuellar::ResetPanel()
+{
     SetQuestionCaption(ui->laQuestion, QStringLiteral("Question:"));
     ui->edExercise->clear();
     ui->edAnswer->setText(QString()); // with an empty undo history
     ui->edEvaluation->clear();
     SetColourPair(ui->edEvaluation, QPalette::Text, clDefault, QPalette::Base, clDefault);
+    ShowDiagnosis("");
     ui->edQuestion->clear();
     ui->edCorrect->clear();
     ui->edFalse->clear();
@@ -211,6 +218,7 @@ void TfQuellar::ResetExercise(int Questions)
     SetColourPair(ui->edSuccess, QPalette::Base, clDefault, QPalette::Text, clDefault);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
+    UpdateRepeatEntry();
 }
 
 void TfQuellar::ShowSuccessRate(int Asked, int Correct)
@@ -230,7 +238,11 @@ void TfQuellar::EndExercise()
 {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
-    ShowMessage("End of exercise", "All exercise questions have been done.", TMessageKind::Information);
+    UpdateRepeatEntry();
+    ShowMessage("End of exercise",
+                FSession.RepeatRound() ? "All missed questions have been asked again."
+                                       : "All exercise questions have been done.",
+                TMessageKind::Information);
 }
 
 void TfQuellar::AppendLetter(int Index)
@@ -274,8 +286,18 @@ void TfQuellar::btLetter6Click()
 void TfQuellar::mConjExerciseClick()
 {
     // The result does not matter: after Cancel the choice is the one before.
-    FSettings.Selection = FOthers.SelectEx.SelectExercise();
+    const TExerciseSelection Chosen = FOthers.SelectEx.SelectExercise();
+    // Missed questions of another selection are not this exercise's to repeat.
+    if (!(Chosen == FSettings.Selection)) FSession.DropMissedQuestions();
+    FSettings.Selection = Chosen;
     ResetExercise(FSettings.QuestionsSetting);
+}
+
+void TfQuellar::mConjRepeatClick()
+{
+    if (!FSession.CanRepeat() || !FSession.StartRepeatRound()) return;
+    ResetPanel();
+    btQuestionClick();
 }
 
 namespace {

@@ -13,7 +13,9 @@
 // (which opens the model's file in the cache) until the answer is not "n/a";
 // the window writes the question. btAnswerClick hands the typed text to the
 // session, which compares it byte for byte, and writes the verdict, the
-// counters and the success rate.
+// counters and the success rate; after a false answer the core's Diagnose
+// says, where it can, what the typed answer is. A finished round leaves its
+// missed questions in the session, which "Repeat missed questions" asks again.
 
 #include <QMainWindow>
 #include <memory>
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void btLetter5Click();
     void btLetter6Click();
     void mConjExerciseClick();
+    void mConjRepeatClick();
     void mConjConjClick();
     void mConjExitClick();
     void mOptionsQuestionsClick();
@@ -104,8 +107,17 @@ private Q_SLOTS:
 
 private:
     void FormCreate();
+    // The panel as a new round finds it: no question, no verdict, no score.
+    void ResetPanel();
     void ShowScore(int Asked); // the counters after Asked questions
     void ShowQuestion();
+    // The diagnosis line, read out as its text.
+    void ShowDiagnosis(const std::string& Text);
+    // What a false answer is, or empty where that cannot be said.
+    std::string DiagnoseAnswer(const std::string& Typed);
+    // "Repeat missed questions" is there while no round is under way and the
+    // last finished one missed questions.
+    void UpdateRepeatEntry();
     // The reason no question could be drawn, for the learner.
     void ReportNoAskableForm();
 
@@ -113,6 +125,8 @@ private:
     TModelFileCache& FModelFileCache;
     TOtherWindows FOthers;
     TExerciseSession FSession;
+    TQuestionOptions FAskedOptions;    // the options the current question was made with
+    TModelFileCache FRegularModelFile; // the regular model's, which the diagnosis compares with
     TQuellarSettings FSettings;
     bool Shown = false;
     bool Activated = false;

@@ -7,6 +7,7 @@
 
 #include "qlr_captions.h"
 #include "qlr_colour.h"
+#include "qlr_diagnosis.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "ui_qlr_main.h"
@@ -21,11 +22,37 @@ void TfQuellar::ShowScore(int Asked)
     ShowSuccessRate(Asked, FSession.CorrectCount());
 }
 
+void TfQuellar::ShowDiagnosis(const std::string& Text)
+{
+    ui->laDiagnosis->setText(QString::fromStdString(Text));
+    ui->laDiagnosis->setAccessibleName(ui->laDiagnosis->text());
+}
+
+std::string TfQuellar::DiagnoseAnswer(const std::string& Typed)
+{
+    const TQuestion& Q = FSession.Current();
+    // Nothing said is better than a sentence from the wrong forms: a model
+    // file that cannot be read now leaves the line empty.
+    try {
+        if (FModelFileCache.OpenModelFile(Q.Verb.ModelVerb) != TModelFileState::Forms) return "";
+        const TModelFileState Regular = FRegularModelFile.OpenModelFile(RegularVersion(Q.Verb).ModelVerb);
+        if (Regular != TModelFileState::Forms) return "";
+        return Diagnose(Q, Typed, FAskedOptions, FModelFileCache.ModelFile(), FRegularModelFile.ModelFile());
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+void TfQuellar::UpdateRepeatEntry()
+{
+    ui->mConjRepeat->setEnabled(FSession.CanRepeat());
+}
+
 void TfQuellar::ShowQuestion()
 {
-    SetQuestionCaption(
-        ui->laQuestion,
-        QStringLiteral("Question %1/%2:").arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
+    const QString Caption =
+        FSession.RepeatRound() ? QStringLiteral("Repeat %1/%2:") : QStringLiteral("Question %1/%2:");
+    SetQuestionCaption(ui->laQuestion, Caption.arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
     FSettings.CurVerb = FSession.Current().Verb.Verb;
     FSettings.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
@@ -33,6 +60,7 @@ void TfQuellar::ShowQuestion()
     // bring back the answer to the question before.
     ui->edAnswer->setText(QString());
     ui->edEvaluation->clear();
+    ShowDiagnosis("");
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
 }
@@ -63,7 +91,8 @@ void TfQuellar::btQuestionClick()
                     TMessageKind::Information);
         return;
     }
-    const TQuestionOptions Options{FSettings.UseImpPron, ExDisplayOptions()};
+    const TQuestionOptions Options{FSettings.UseImpPron, ExDisplayOptions(),
+                                   ui->mOptionsNoVosotros->isChecked()};
     const int Asked = FSession.QuestionNo();
     TQuestionOutcome Outcome;
     try {
@@ -83,25 +112,32 @@ void TfQuellar::btQuestionClick()
     }
     // The question before is counted now, answered or not.
     if (Asked > 0) ShowScore(Asked);
-    if (Outcome == TQuestionOutcome::ExerciseEnded)
+    if (Outcome == TQuestionOutcome::ExerciseEnded) {
         EndExercise();
-    else if (Outcome == TQuestionOutcome::NoAskableForm)
+    } else if (Outcome == TQuestionOutcome::NoAskableForm) {
         ReportNoAskableForm();
-    else
+    } else {
+        FAskedOptions = Options;
         ShowQuestion();
+    }
+    UpdateRepeatEntry();
 }
 
 void TfQuellar::btAnswerClick()
 {
-    if (FSession.CheckAnswer(ui->edAnswer->text().toStdString())) {
+    const std::string Typed = ui->edAnswer->text().toStdString();
+    if (FSession.CheckAnswer(Typed)) {
         ui->edEvaluation->setText(QStringLiteral("Correct answer!"));
         SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clLime);
+        ShowDiagnosis("");
     } else {
         ui->edEvaluation->setText(QStringLiteral("False! Correct answer is: ") +
                                   QString::fromStdString(FSession.Current().ExpectedAnswer));
         SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clRed);
+        ShowDiagnosis(DiagnoseAnswer(Typed));
     }
     ShowScore(FSession.QuestionNo());
+    UpdateRepeatEntry();
     if (!FSession.LastQuestion()) {
         ui->btAnswer->setEnabled(false);
         ui->btQuestion->setFocus();

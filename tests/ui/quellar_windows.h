@@ -41,12 +41,10 @@ struct TQuellarState {
     int CorrectCount = 0;
     int FalseCount = 0;
     int QuestionNo = 0;
-    std::string VerbSelector;
+    TExerciseSelection Selection;
     std::string QuestionText;
     std::string ExpectedAnswer;
     std::string TypedAnswer;
-    bool SelInd = false, SelSubj = false, SelImp = false, SelPart = false;
-    bool SelAff = false, SelNeg = false, SelMasc = false, SelFem = false;
     bool UseImpPron = false;
     TVerb CurVerb;
     TVerb ModelVerb;
@@ -56,7 +54,6 @@ inline TQuellarState StateOf(const TfQuellar& W)
 {
     const TQuellarSettings& Set = W.Settings();
     const TExerciseSession& Ses = W.Session();
-    const TExerciseSelection& Sel = Set.Selection;
     return {Set.Verbs,
             Set.NumVerbs,
             Set.VerbListError,
@@ -65,18 +62,10 @@ inline TQuellarState StateOf(const TfQuellar& W)
             Ses.CorrectCount(),
             Ses.FalseCount(),
             Ses.QuestionNo(),
-            Sel.VerbSelector(),
+            Set.Selection,
             Ses.Current().QuestionText,
             Ses.Current().ExpectedAnswer,
             Ses.TypedAnswer(),
-            Sel.SelInd,
-            Sel.SelSubj,
-            Sel.SelImp,
-            Sel.SelPart,
-            Sel.SelAff,
-            Sel.SelNeg,
-            Sel.SelMasc,
-            Sel.SelFem,
             Set.UseImpPron,
             Set.CurVerb,
             Set.ModelVerb};
@@ -125,6 +114,19 @@ struct TQuellarWindows {
 using TChoices = std::array<bool, 11>; // cbRegular .. cbFem
 
 inline const TChoices DefaultChoices = {true, true, true, true, true, false, false, true, false, true, false};
+
+// The selection's choices in the order of the boxes cbRegular .. cbFem.
+inline TChoices ChoicesOf(const TExerciseSelection& Selection)
+{
+    const std::array<TChoice, 11> Order = {
+        TVerbGroup::Regular, TVerbGroup::Irregular, TVerbGroup::SemiIrregular, TMood::Indicative,
+        TMood::Subjunctive,  TMood::Imperative,     TMood::Participle,         TForm::Affirmative,
+        TForm::Negative,     TGender::Masculine,    TGender::Feminine};
+    TChoices States{};
+    for (std::size_t I = 0; I < Order.size(); ++I)
+        States[I] = IsChosen(Selection, Order[I]);
+    return States;
+}
 
 inline std::array<QCheckBox*, 11> ChoiceBoxes(const TfSelectEx& Dialog)
 {

@@ -176,10 +176,13 @@ TEST_F(MainWindow, LetterButtonsCarryTheAccentedLettersInARow)
 TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions)
 {
     EXPECT_EQ(Captions(F()->mMenu), QStringList({u"Conjugation"_s, u"Options"_s, u"Help"_s}));
-    EXPECT_EQ(Captions(F()->mConj), QStringList({u"New exercise"_s, u"Conjugation table"_s, u"Exit"_s}));
-    EXPECT_EQ(Captions(F()->mOptions),
-              QStringList({u"Number of questions ..."_s, u"Conjugation display options"_s,
-                           u"Exercise display options"_s, u"Use imperative pronouns"_s}));
+    EXPECT_EQ(Captions(F()->mConj), QStringList({u"New exercise"_s, u"Repeat missed questions"_s,
+                                                 u"Conjugation table"_s, u"Exit"_s}));
+    EXPECT_EQ(
+        Captions(F()->mOptions),
+        QStringList({u"Number of questions ..."_s, u"Conjugation display options"_s,
+                     u"Exercise display options"_s, u"Use imperative pronouns"_s, u"Leave out vosotros"_s}));
+    EXPECT_TRUE(F()->mOptionsNoVosotros->isCheckable());
     EXPECT_EQ(
         Captions(F()->mOptionsDisplayConj),
         QStringList({u"Separation between root and suffix"_s, u"Separation between root and rest of stem"_s,
@@ -243,12 +246,15 @@ TEST_F(MainWindow, MenusOpenFromTheKeyboardByMnemonicAltAloneAndF10)
     W.hide();
 }
 
-TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledAndTheDefaultSettings)
+TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledButRepeatAndTheDefaultSettings)
 {
     struct TRow {
         QAction* Entry;
         bool Checked;
     };
+    // Nothing has been missed yet.
+    EXPECT_FALSE(F()->mConjRepeat->isEnabled());
+    EXPECT_TRUE(F()->mConjRepeat->shortcut().isEmpty());
     const TRow Rows[] = {
         {F()->mConjExercise, false},
         {F()->mConjConj, false},
@@ -261,6 +267,7 @@ TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledAndTheDefaultSettings
         {F()->mOptionsDisplayExNoInd, true},
         {F()->mOptionsDisplayExNoAff, true},
         {F()->mOptionsUseImpPron, false},
+        {F()->mOptionsNoVosotros, false},
         {F()->mHelpGrammar, false},
         {F()->mHelpHelp, false},
         {F()->mHelpAbout, false},
@@ -273,10 +280,7 @@ TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledAndTheDefaultSettings
     }
     EXPECT_EQ(S().NumVerbs, 6);
     EXPECT_EQ(S().QuestionsSetting, 20);
-    EXPECT_EQ(S().VerbSelector, "er_all");
-    EXPECT_EQ((std::array{S().SelInd, S().SelSubj, S().SelImp, S().SelPart, S().SelAff, S().SelNeg,
-                          S().SelMasc, S().SelFem}),
-              (std::array{true, true, false, false, true, false, true, false}));
+    EXPECT_EQ(ChoicesOf(S().Selection), DefaultChoices);
     EXPECT_FALSE(S().UseImpPron);
     EXPECT_TRUE(Fake.Messages.empty());
 }

@@ -20,15 +20,10 @@ using SelectExercise = QuellarWindowsTest;
 constexpr bool Y = true;
 constexpr bool N = false;
 
-std::array<bool, 8> Selection(const TQuellarState& S)
+// The choice the main window holds, in the order of the boxes.
+TChoices Selection(const TQuellarState& S)
 {
-    return {S.SelInd, S.SelSubj, S.SelImp, S.SelPart, S.SelAff, S.SelNeg, S.SelMasc, S.SelFem};
-}
-
-// The eight boxes after the verb classes, as the settings hold them.
-std::array<bool, 8> Selection(const TChoices& C)
-{
-    return {C[3], C[4], C[5], C[6], C[7], C[8], C[9], C[10]};
+    return ChoicesOf(S.Selection);
 }
 
 TEST_F(SelectExercise, FormHasCaptionNoCloseBoxHeadingsBoxesAndButtons)
@@ -141,13 +136,13 @@ TEST_F(SelectExercise, OkTakesTheBoxesIntoTheSettingsAndResetsTheExercise)
     struct TRow {
         const char* Name;
         TChoices States;
-        const char* Selector;
+        const char* Letters; // the class letters the questions then come from
     };
     const TRow Rows[] = {
-        {"only irregular, the optional set", {N, Y, N, N, Y, Y, Y, N, Y, N, Y}, "er_irregall"},
-        {"only semi-irregular", {N, N, Y, Y, N, N, N, Y, N, Y, Y}, "er_semirregall"},
-        {"regular and irregular", {Y, Y, N, Y, Y, N, N, Y, Y, Y, N}, "er_regall+er_irregall"},
-        {"all eleven", {Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y}, "er_all"},
+        {"only irregular, the optional set", {N, Y, N, N, Y, Y, Y, N, Y, N, Y}, "Ii"},
+        {"only semi-irregular", {N, N, Y, Y, N, N, N, Y, N, Y, Y}, "Ss"},
+        {"regular and irregular", {Y, Y, N, Y, Y, N, N, Y, Y, Y, N}, "RIi"},
+        {"all eleven", {Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y}, "RTIiSs"},
     };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Name);
@@ -156,11 +151,16 @@ TEST_F(SelectExercise, OkTakesTheBoxesIntoTheSettingsAndResetsTheExercise)
         ASSERT_TRUE(Asking());
         ChooseExercise(Row.States);
         EXPECT_EQ(Choices(SelectEx), Row.States);
-        EXPECT_EQ(S().VerbSelector, Row.Selector);
-        EXPECT_EQ(Selection(S()), Selection(Row.States));
+        EXPECT_EQ(Selection(S()), Row.States);
         EXPECT_TRUE(Ready());
         EXPECT_EQ(S().QuestionNo, 0);
         EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
+        W.ResetExercise(1000);
+        for (int I = 0; I < 40; ++I) {
+            F()->btQuestion->click();
+            EXPECT_NE(std::string(Row.Letters).find(S().CurVerb.ClassLetter), std::string::npos)
+                << S().CurVerb.Infinitive;
+        }
     }
     EXPECT_TRUE(Fake.Messages.empty());
 }
@@ -172,8 +172,7 @@ TEST_F(SelectExercise, SelectAllThenOkClosesWithAllElevenChecked)
         Dialog.Form()->btOK->click();
     });
     EXPECT_EQ(Choices(SelectEx), (TChoices{Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y}));
-    EXPECT_EQ(S().VerbSelector, "er_all");
-    EXPECT_EQ(Selection(S()), (std::array<bool, 8>{Y, Y, Y, Y, Y, Y, Y, Y}));
+    EXPECT_EQ(Selection(S()), (TChoices{Y, Y, Y, Y, Y, Y, Y, Y, Y, Y, Y}));
 }
 
 TEST_F(SelectExercise, QuestionsComeOnlyFromTheChosenClass)
@@ -202,7 +201,6 @@ TEST_F(SelectExercise, CancelRestoresTheOpeningStatesAndStillResets)
         Dialog.Form()->btCancel->click();
     });
     EXPECT_EQ(Choices(SelectEx), Opening);
-    EXPECT_EQ(S().VerbSelector, Before.VerbSelector);
     EXPECT_EQ(Selection(S()), Selection(Before));
     EXPECT_TRUE(Ready());
     EXPECT_EQ(S().QuestionNo, 0);
@@ -252,7 +250,7 @@ TEST_F(SelectExercise, OkNamesTheFirstEmptyGroupAndKeepsTheDialogOpen)
         Dialog.Form()->btCancel->click();
     });
     EXPECT_EQ(Choices(SelectEx), DefaultChoices);
-    EXPECT_EQ(S().VerbSelector, "er_all");
+    EXPECT_EQ(Selection(S()), DefaultChoices);
 }
 
 TEST_F(SelectExercise, FailedOkThenCancelRestoresTheOpeningNotTheFailedStates)
@@ -275,8 +273,7 @@ TEST_F(SelectExercise, FailedOkThenCancelRestoresTheOpeningNotTheFailedStates)
         Dialog.Form()->btCancel->click();
     });
     EXPECT_EQ(Choices(SelectEx), Opening);
-    EXPECT_EQ(Selection(S()), Selection(Opening));
-    EXPECT_EQ(S().VerbSelector, "er_regall+er_semirregall");
+    EXPECT_EQ(Selection(S()), Opening);
 }
 
 TEST_F(SelectExercise, IsModalAndNeitherEscapeNorEnterNorClosingEndsIt)

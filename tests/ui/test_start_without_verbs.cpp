@@ -48,9 +48,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
 
     EXPECT_EQ(S.NumVerbs, 0);
     EXPECT_EQ(S.QuestionsSetting, 20);
-    EXPECT_EQ(S.VerbSelector, "er_all");
-    EXPECT_EQ((std::array{S.SelInd, S.SelSubj, S.SelImp, S.SelPart, S.SelAff, S.SelNeg, S.SelMasc, S.SelFem}),
-              (std::array{true, true, false, false, true, false, true, false}));
+    EXPECT_EQ(ChoicesOf(S.Selection), DefaultChoices);
     EXPECT_FALSE(S.UseImpPron);
 
     W.ResetExercise(S.QuestionsSetting);
@@ -97,7 +95,7 @@ TEST_F(NoQuestionPossible, SelectionWhoseEveryFormIsMissingGivesUpAndStaysReady)
 {
     // Soler, the only semi-irregular verb here, has no imperative at all.
     ChooseExercise({false, false, true, false, false, true, false, true, true, true, true});
-    ASSERT_EQ(S().VerbSelector, "er_semirregall");
+    ASSERT_EQ(S().Selection.Classes, TClassSet{TVerbGroup::SemiIrregular});
     NewRound();
     F()->btQuestion->click();
     ASSERT_EQ(Fake.Messages.size(), 1u);
