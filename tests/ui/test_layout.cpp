@@ -177,6 +177,22 @@ TEST_F(LayoutTest, MainWindowTextsFitAndNoControlsOverlap)
     ExpectTextsFitAndNothingOverlaps(W, DesignedArea(W, W.centralWidget()));
 }
 
+TEST_F(LayoutTest, MainWindowLongestDiagnosisFitsItsLine)
+{
+    ShowMain();
+    // The longest sentences the shipped verbs give: two slots, feminine; the
+    // regular form of the longest irregular infinitive with the longest mark.
+    for (const char16_t* Sentence :
+         {u"That is the imperative, 2nd pers pl, fem or the subjunctive present, 2nd pers pl, fem.",
+          u"That is the regular form; here satisfacer has an irregular ending or short form.",
+          u"Only the accents and the capital letters are wrong."}) {
+        SCOPED_TRACE(QString::fromUtf16(Sentence).toStdString());
+        F()->laDiagnosis->setText(QString::fromUtf16(Sentence));
+        ExpectTextsFitAndNothingOverlaps(W, DesignedArea(W, W.centralWidget()));
+    }
+    W.hide();
+}
+
 TEST_F(LayoutTest, SelectionDialogTextsFitAndNoControlsOverlap)
 {
     SelectEx.show();
