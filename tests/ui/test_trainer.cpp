@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -271,6 +274,54 @@ TEST_F(Trainer, TheTableShowsTheVerbsMeaningCentredUnderTheTitle)
     ActivateAndWait(W);
     ActivateAndWait(Conj);
     EXPECT_EQ(Meaning->text(), u"to be used to, no imperative"_s);
+    Conj.hide();
+    W.hide();
+}
+
+// A data folder of its own: comer without a meaning, tener with one far
+// wider than the window.
+class TMeaningFolder {
+protected:
+    TMeaningFolder()
+    {
+        const std::filesystem::path Root = Dir.path().toStdString();
+        std::filesystem::create_directory(Root / "verbs");
+        for (const char* Model : {"vender.ini", "tener.ini"})
+            std::filesystem::copy_file(std::filesystem::path(QUELLAR_DATA_DIR) / "verbs" / Model,
+                                       Root / "verbs" / Model);
+        std::ofstream(Root / "verbs.txt") << "vender         T to sell\n"
+                                             "comer          R\n"
+                                             "tener          I "
+                                          << LongMeaning.toStdString() << "\n";
+    }
+    const QString LongMeaning = u"to have, "_s.repeated(60) + u"to hold"_s;
+    QTemporaryDir Dir;
+};
+
+class TableMeaning : public TMeaningFolder, public QuellarWindowsTest {
+protected:
+    TableMeaning() : QuellarWindowsTest(Dir.path().toUtf8().constData()) {}
+};
+
+TEST_F(TableMeaning, IsEmptyWithoutOneAndCutOnScreenOnlyWhenTooWide)
+{
+    const QLabel* Meaning = Conj.findChild<QLabel*>(u"stMeaning"_s);
+    ShowMain();
+    RequestTable("tener");
+    ActivateAndWait(Conj);
+    // Cut to the line, whole for the screen reader and in the tooltip.
+    EXPECT_LE(Meaning->fontMetrics().horizontalAdvance(Meaning->text()), Meaning->contentsRect().width());
+    EXPECT_TRUE(Meaning->text().startsWith(u"to have, to have"_s)) << Meaning->text().toStdString();
+    EXPECT_NE(Meaning->text(), LongMeaning);
+    EXPECT_EQ(Meaning->accessibleName(), LongMeaning);
+    EXPECT_EQ(Meaning->toolTip(), LongMeaning);
+
+    RequestTable("comer");
+    ActivateAndWait(W);
+    ActivateAndWait(Conj);
+    EXPECT_TRUE(Meaning->text().isEmpty());
+    EXPECT_TRUE(Meaning->accessibleName().isEmpty());
+    EXPECT_TRUE(Meaning->toolTip().isEmpty());
     Conj.hide();
     W.hide();
 }
