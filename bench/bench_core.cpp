@@ -1,11 +1,12 @@
 // Figures of the conjugation core: composing forms, reading the verb list and
-// model form files, and a whole pass over the shipped data.
+// model form files, a question, a diagnosis, and a whole pass over the shipped data.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "qlr_diagnosis.h"
 #include "qlr_exercise.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
@@ -148,6 +149,25 @@ void BM_Question(benchmark::State& State)
     }
 }
 
+// The diagnosis of a false answer that fits no rule, the dearest case: every
+// rule is tried, every other slot composed and the regular form made.
+void BM_Diagnose_NoRuleFits(benchmark::State& State)
+{
+    TInFolder In(QUELLAR_DATA_DIR);
+    const TShipped& D = Shipped();
+    const TResolvedVerb Verb = ResolveVerb(FindVerb("detener", D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    TModelFileCache Cache, Regular;
+    Cache.OpenModelFile(Verb.ModelVerb);
+    Regular.OpenModelFile(RegularVersion(Verb).ModelVerb);
+    const TQuestionOptions Options{true, {}};
+    const TSlot Slot{TMood::Subjunctive, TTense::Imperfect, TNumber::Plural, TPerson::Second};
+    const TQuestion Q =
+        MakeQuestionFor(Verb, Slot, TForm::Negative, TGender::Feminine, Options, Cache.ModelFile());
+    for (auto _ : State)
+        benchmark::DoNotOptimize(
+            Diagnose(Q, "vosotras no detuvieseis x", Options, Cache.ModelFile(), Regular.ModelFile()));
+}
+
 } // namespace
 
 BENCHMARK(BM_DeriveForm_AllSlots);
@@ -157,4 +177,5 @@ BENCHMARK(BM_LoadVerbList);
 BENCHMARK(BM_OpenModelFile_Cold);
 BENCHMARK(BM_OpenModelFile_Cached);
 BENCHMARK(BM_Question);
+BENCHMARK(BM_Diagnose_NoRuleFits);
 BENCHMARK(BM_AllVerbsAllSlots)->Unit(benchmark::kMillisecond);
