@@ -194,10 +194,10 @@ std::string Diagnose(const TQuestion& Question, std::string_view Typed, const TQ
         if (IsUnusedSlot(Slot) || SameSlot(Slot, Question.Slot)) continue;
         if (AnswerOf(Question.Verb, Slot, Question.Form, Question.Gender, Options.UseImpPron, ModelFile) ==
             Typed)
-            Slots.push_back("the " + SlotText(Slot, Question.Gender, Options.Display));
+            Slots.push_back(SlotText(Slot, Question.Gender, Options.Display));
     }
     if (!Slots.empty()) {
-        std::string Text = "That is ";
+        std::string Text = "That is the ";
         for (std::size_t I = 0; I < Slots.size(); ++I)
             Text.append(I ? " or " : "").append(Slots[I]);
         return Text + ".";

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"AnotherPersonFeminine", "tener", Ind(Present, Singular, Third), Affirmative, Feminine,
               "ella tuvo", "That is the preterite, 3rd pers sg, fem."},
         TCase{"SeveralSlotsInTableOrder", "tener", Pres2, Negative, Masculine, "tú no tengas",
-              "That is the imperative, 2nd pers sg or the subjunctive present, 2nd pers sg.", ImpPron},
+              "That is the imperative, 2nd pers sg or subjunctive present, 2nd pers sg.", ImpPron},
         TCase{"AnotherSlotNearMissNoSuchForm", "comer", Pres2, Affirmative, Masculine, "tú comistes", ""},
         // The regular form of an irregular verb, by the mark of the answer.
         TCase{"RegularFormAddedConsonants", "tener", Ind(Present, Singular, First), Affirmative, Masculine,
