@@ -1,5 +1,6 @@
 #include "qlr_verbs.h"
 
+#include "qlr_model_file.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
@@ -59,7 +60,7 @@ bool EndsInEr(const std::string& Infinitive)
 
 std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    std::string F = ModelFile.ReadString(SlotSection(Slot), SlotKey(Slot), "");
+    std::string F = ModelFile.ReadString(std::string(SectionName(Slot)), std::string(KeyName(Slot)), "");
     if (Slot.Mood == TMood::Imperative) {
         const std::size_t Comma = F.find(',');
         if (Comma != std::string::npos)

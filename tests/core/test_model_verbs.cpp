@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -162,6 +163,53 @@ void PrintTo(const TNameCase& C, std::ostream* Os)
 }
 
 class ModelFileNames : public ::testing::TestWithParam<TNameCase> {};
+
+// The data format's names, one pair per slot: a change of a word shown to the
+// learner must not move them.
+TEST(ModelFileSections, SectionAndKeyOfEachKindOfSlot)
+{
+    struct TCase {
+        TSlot Slot;
+        const char* Section;
+        const char* Key;
+    };
+    const TCase Cases[] = {
+        {{TMood::Infinitive, TTense::Infinitive}, "infinitive", "P00"},
+        {{TMood::Participle, TTense::Gerund}, "gerund", "P00"},
+        {{TMood::Participle, TTense::PastParticiple}, "past_participle", "P00"},
+        {{TMood::Imperative, TTense::Imperative, TNumber::Plural, TPerson::Third}, "imperative", "P23"},
+        {{TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+         "indicative_present",
+         "P11"},
+        {{TMood::Indicative, TTense::Imperfect, TNumber::Singular, TPerson::Third},
+         "indicative_imperfect",
+         "P13"},
+        {{TMood::Indicative, TTense::Preterite, TNumber::Plural, TPerson::Second},
+         "indicative_preterite",
+         "P22"},
+        {{TMood::Indicative, TTense::Future, TNumber::Singular, TPerson::Second}, "indicative_future", "P12"},
+        {{TMood::Indicative, TTense::Conditional, TNumber::Plural, TPerson::First},
+         "indicative_conditional",
+         "P21"},
+        {{TMood::Subjunctive, TTense::Present, TNumber::Plural, TPerson::Third},
+         "subjunctive_present",
+         "P23"},
+        {{TMood::Subjunctive, TTense::Imperfect, TNumber::Singular, TPerson::Second},
+         "subjunctive_imperfect",
+         "P12"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Section);
+        EXPECT_EQ(SectionName(C.Slot), C.Section);
+        EXPECT_EQ(KeyName(C.Slot), C.Key);
+    }
+    std::set<std::pair<std::string_view, std::string_view>> Names;
+    for (const TSlot& S : SlotsInFillOrder()) {
+        EXPECT_FALSE(SectionName(S).empty());
+        Names.emplace(SectionName(S), KeyName(S));
+    }
+    EXPECT_EQ(Names.size(), SlotCount);
+}
 
 TEST_P(ModelFileNames, IsVerbsFolderInfinitiveAndIni)
 {
