@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qlr_derive.h"
 #include "qlr_exercise.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"

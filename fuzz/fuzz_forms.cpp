@@ -16,7 +16,7 @@
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
+#include "qlr_derive.h"
 
 using namespace qlr;
 

@@ -10,7 +10,7 @@
 #include "ini_file.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 #include "utf8.h"
 
 using namespace qlr;

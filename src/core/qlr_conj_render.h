@@ -7,7 +7,7 @@
 
 #include "ini_file.h"
 #include "qlr_grammar.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 namespace qlr {
 

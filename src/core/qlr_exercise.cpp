@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "qlr_derive.h"
 #include "qlr_verb_list.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"

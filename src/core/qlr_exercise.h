@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qlr_model_file.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 namespace qlr {
 

@@ -1,4 +1,5 @@
 #include "qlr_session.h"
+#include "qlr_derive.h"
 
 #include <cmath>
 

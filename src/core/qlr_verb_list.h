@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 namespace qlr {
 

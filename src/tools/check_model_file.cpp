@@ -3,6 +3,7 @@
 #include <set>
 
 #include "check_support.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verbs_models.h"

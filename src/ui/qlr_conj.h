@@ -11,7 +11,7 @@
 
 #include "qlr_conj_render.h"
 #include "qlr_model_file.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 class QLineEdit;
 class QShowEvent;

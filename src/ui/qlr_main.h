@@ -23,7 +23,7 @@
 #include "qlr_model_file.h"
 #include "qlr_session.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 #include "text_file.h"
 
 // The tests speak the program's own names.

@@ -12,7 +12,7 @@
 #include "grammar_words.h"
 #include "ini_file.h"
 #include "qlr_grammar.h"
-#include "qlr_verbs.h"
+#include "qlr_derive.h"
 
 using namespace qlr;
 

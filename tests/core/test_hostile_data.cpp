@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "qlr_conj_render.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"

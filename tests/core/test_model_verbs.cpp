@@ -14,7 +14,7 @@
 #include "core_fixtures.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
+#include "qlr_derive.h"
 #include "qlr_verbs_models.h"
 
 using namespace qlr;

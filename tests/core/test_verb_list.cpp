@@ -12,7 +12,7 @@
 #include "core_fixtures.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 using namespace qlr;
 

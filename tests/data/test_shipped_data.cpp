@@ -10,6 +10,7 @@
 
 #include "../core/grammar_words.h"
 #include "data_tool_run.h"
+#include "qlr_derive.h"
 #include "qlr_exercise.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
