@@ -29,10 +29,9 @@ struct TShipped {
     TShipped()
     {
         TInFolder In(QUELLAR_DATA_DIR);
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
 };
 
 const TShipped& Shipped()
@@ -45,7 +44,7 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const TResolvedVerb Verb = ResolveVerb(FindVerb(Infinitive, D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    const TResolvedVerb Verb = D.Verbs.Resolve(*D.Verbs.Find(Infinitive));
     const TVerb& Model = Verb.ModelVerb;
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
@@ -79,11 +78,9 @@ void BM_ComposeForm_AllSlotsPrefixed(benchmark::State& State)
 void BM_LoadVerbList(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
-    TVerbs Verbs;
-    int NumVerbs = 0;
     for (auto _ : State) {
-        LoadVerbList(Verbs, NumVerbs);
-        benchmark::DoNotOptimize(NumVerbs);
+        TVerbList Verbs = LoadVerbList();
+        benchmark::DoNotOptimize(Verbs);
     }
 }
 
@@ -118,15 +115,16 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
     TModelFileCache Cache;
     for (auto _ : State) {
         Cache.Clear();
-        for (int I = 0; I < D.NumVerbs; ++I) {
-            const TResolvedVerb Verb = ResolveVerb(D.Verbs[I], D.Verbs, D.NumVerbs);
+        for (const TVerb& Listed : D.Verbs) {
+            const TResolvedVerb Verb = D.Verbs.Resolve(Listed);
             Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : Slots)
                 benchmark::DoNotOptimize(
                     ComposeForm(Verb, S, TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile()));
         }
     }
-    State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));
+    State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(D.Verbs.size()) *
+                            static_cast<int64_t>(Slots.size()));
 }
 
 // One exercise question as "Question" makes it: draw a verb of any class, open
@@ -142,7 +140,7 @@ void BM_Question(benchmark::State& State)
     TExerciseSelection Everything;
     Everything.SelImp = Everything.SelPart = Everything.SelNeg = Everything.SelFem = true;
     for (auto _ : State) {
-        TQuestion Q = PickExerciseVerb(D.NumVerbs, D.Verbs, Everything, {}, Cache, Random);
+        TQuestion Q = PickExerciseVerb(D.Verbs, Everything, {}, Cache, Random);
         benchmark::DoNotOptimize(Q.ExpectedAnswer);
     }
 }

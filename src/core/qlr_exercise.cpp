@@ -116,13 +116,6 @@ bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class
     return false;
 }
 
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection)
-{
-    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I)
-        if (VerbAdmitted(Selection, FindClassLetter(Verbs[I].ClassLetter))) return true;
-    return false;
-}
-
 std::string StripMarkup(const std::string& Form)
 {
     std::string Answer;
@@ -160,18 +153,18 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
     return Q;
 }
 
-TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+TQuestion PickExerciseVerb(const TVerbList& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random)
 {
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection))
+    if (!Verbs.AnyAdmitted(Selection))
         throw std::logic_error("No listed verb belongs to the selected verb classes.");
-    const int Count = std::min(NumVerbs, static_cast<int>(Verbs.size()));
+    const int Count = static_cast<int>(Verbs.size());
     // Only the verb drawn last is resolved: a rejected draw costs a look at its class alone.
     int Drawn;
     do
         Drawn = Random.RandomInt(Count);
     while (!VerbAdmitted(Selection, FindClassLetter(Verbs[Drawn].ClassLetter)));
-    const TResolvedVerb CurVerb = ResolveVerb(Verbs[Drawn], Verbs, NumVerbs);
+    const TResolvedVerb CurVerb = Verbs.Resolve(Verbs[Drawn]);
     const TModelFileState State = Cache.OpenModelFile(CurVerb.ModelVerb);
     TQuestion Q = MakeQuestion(CurVerb, Selection, Options, Cache.ModelFile(), Random);
     Q.ModelFileState = State;

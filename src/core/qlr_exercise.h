@@ -8,6 +8,7 @@
 
 #include "qlr_model_file.h"
 #include "qlr_verb.h"
+#include "qlr_verb_list.h"
 
 namespace qlr {
 
@@ -54,8 +55,6 @@ std::string BuildVerbSelector(bool Regular, bool Irregular, bool SemiIrregular);
 // Whether the selection's verb classes admit a verb of this class: all three
 // classes admit every verb, the class letter "T" and unknown letters only then.
 bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class);
-// Whether any of the NumVerbs listed verbs is admitted.
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection);
 
 // Every "-", then the first of each irregularity mark, removed.
 std::string StripMarkup(const std::string& Form);
@@ -70,7 +69,7 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
 // Draws an admitted verb, opens its model's file in Cache and makes a question
 // for it. Without an admitted verb this throws std::logic_error instead of
 // drawing forever.
-TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+TQuestion PickExerciseVerb(const TVerbList& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random);
 
 } // namespace qlr

@@ -21,11 +21,10 @@ void TExerciseSession::ResetExercise(int Questions)
     FState = TSessionState::Ready;
 }
 
-TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verbs,
-                                                const TExerciseSelection& Selection,
+TQuestionOutcome TExerciseSession::NextQuestion(const TVerbList& Verbs, const TExerciseSelection& Selection,
                                                 const TQuestionOptions& Options, TModelFileCache& Cache)
 {
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection)) return TQuestionOutcome::NoAdmittedVerb;
+    if (!Verbs.AnyAdmitted(Selection)) return TQuestionOutcome::NoAdmittedVerb;
     if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
     ++FQuestionNo;
     FState = TSessionState::Ready;
@@ -35,7 +34,7 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
     }
     FNoFormsReason.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
-        FCurrent = PickExerciseVerb(NumVerbs, Verbs, Selection, Options, Cache, FRandom);
+        FCurrent = PickExerciseVerb(Verbs, Selection, Options, Cache, FRandom);
         if (FCurrent.ExpectedAnswer != NotAvailable) {
             FState = TSessionState::Asking;
             return TQuestionOutcome::Asked;

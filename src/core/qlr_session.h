@@ -37,7 +37,7 @@ public:
 
     // Counts the question before (an unanswered one counts as false), numbers
     // the next one and draws it. Throws what the model file cache throws.
-    TQuestionOutcome NextQuestion(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+    TQuestionOutcome NextQuestion(const TVerbList& Verbs, const TExerciseSelection& Selection,
                                   const TQuestionOptions& Options, TModelFileCache& Cache);
 
     // Compares byte for byte with the expected answer and counts the result.

@@ -1,7 +1,6 @@
 #pragma once
 // The verb record, and a verb looked up with its class and model.
 
-#include <array>
 #include <string>
 
 #include "qlr_verbs_models.h"
@@ -13,13 +12,12 @@ struct TVerb {
     std::string Note;
     char ClassLetter = '\0';
 };
-using TVerbs = std::array<TVerb, 100>;
 
 // The class letter of NoVerb, which a verb that is not listed carries.
 constexpr char NotListedLetter = '?';
 extern const TVerb NoVerb; // empty texts, class letter NotListedLetter
 
-// A verb looked up once (see ResolveVerb): its class, the family of its model
+// A verb looked up once (see TVerbList::Resolve): its class, the family of its model
 // and its model verb, which the draw, the derivation and the colours read.
 struct TResolvedVerb {
     TVerb Verb;

@@ -1,6 +1,6 @@
 #pragma once
 // The model verbs: every class letter and every model family, in one place.
-// ResolveVerb, the derivation, the cell colours, the exercise selection and
+// TVerbList::Resolve, the derivation, the cell colours, the exercise selection and
 // the data check all read these tables; no other file names a model verb or
 // says what a class letter means.
 

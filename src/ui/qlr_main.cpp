@@ -141,10 +141,10 @@ void TfQuellar::FormCreate()
     // An unreadable list is reported, and the window carries on without verbs:
     // the settings below still get their defaults.
     try {
-        LoadVerbList(FSettings.Verbs, FSettings.NumVerbs);
+        FSettings.Verbs = LoadVerbList();
         FSettings.VerbListError.clear();
     } catch (const std::exception& E) {
-        FSettings.NumVerbs = 0;
+        FSettings.Verbs = {};
         FSettings.VerbListError = E.what();
         ShowUnhandledError(E.what());
     }
@@ -278,24 +278,6 @@ void TfQuellar::mConjExerciseClick()
     ResetExercise(FSettings.QuestionsSetting);
 }
 
-namespace {
-
-// The listed infinitives in list order, each once: the completions offered
-// while a verb for the table is typed.
-std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
-{
-    std::vector<std::string> Infinitives;
-    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
-        const std::string& Infinitive = Verbs[I].Infinitive;
-        if (!Infinitive.empty() &&
-            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
-            Infinitives.push_back(Infinitive);
-    }
-    return Infinitives;
-}
-
-} // namespace
-
 void TfQuellar::mConjConjClick()
 {
     if (!FSettings.VerbListError.empty()) {
@@ -305,32 +287,31 @@ void TfQuellar::mConjConjClick()
             TMessageKind::Error);
         return;
     }
-    const std::string Text = InputBox(AppCaption, "Enter verb to be conjugated", "",
-                                      ListedInfinitives(FSettings.Verbs, FSettings.NumVerbs));
+    const std::string Text =
+        InputBox(AppCaption, "Enter verb to be conjugated", "", FSettings.Verbs.Infinitives());
     if (Text.empty()) return;
     if (!EndsInEr(Text)) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);
         return;
     }
-    FSettings.CurVerb = FindVerb(Text, FSettings.Verbs, FSettings.NumVerbs);
-    if (FSettings.CurVerb.ClassLetter == NotListedLetter) {
+    // A record of the class letter NotListedLetter counts as not listed.
+    const TVerb* Listed = FSettings.Verbs.Find(Text);
+    if (!Listed || Listed->ClassLetter == NotListedLetter) {
         ShowMessage("Unknown verb", "This application only conjuagtes the 100 verbs in the list!",
                     TMessageKind::Error);
         return;
     }
-    const TResolvedVerb Verb = ResolveVerb(FSettings.CurVerb, FSettings.Verbs, FSettings.NumVerbs);
-    FSettings.ModelVerb = Verb.ModelVerb;
-    if (FSettings.ModelVerb.Infinitive.empty()) {
-        ShowMessage("Unknown verb",
-                    "Could not determine conjugation type for " + FSettings.CurVerb.Infinitive,
+    const TResolvedVerb Verb = FSettings.Verbs.Resolve(*Listed);
+    if (Verb.ModelVerb.Infinitive.empty()) {
+        ShowMessage("Unknown verb", "Could not determine conjugation type for " + Listed->Infinitive,
                     TMessageKind::Error);
         return;
     }
-    const TModelFileState State = FModelFileCache.OpenModelFile(FSettings.ModelVerb);
+    const TModelFileState State = FModelFileCache.OpenModelFile(Verb.ModelVerb);
     if (State != TModelFileState::Forms) {
         // A table of bare pronouns would only puzzle the learner.
         ShowMessage("Unknown verb",
-                    "The forms of " + FSettings.CurVerb.Infinitive +
+                    "The forms of " + Listed->Infinitive +
                         " cannot be shown: " + ModelFileProblem(State, FModelFileCache.ModelFileName()) + ".",
                     TMessageKind::Error);
         return;

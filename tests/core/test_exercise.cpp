@@ -15,8 +15,8 @@
 #include "grammar_words.h"
 #include "qlr_exercise.h"
 #include "qlr_model_file.h"
-#include "qlr_verb_list.h"
 #include "qlr_verb.h"
+#include "qlr_verb_list.h"
 
 using namespace qlr;
 
@@ -170,11 +170,9 @@ protected:
         TVerb CurVerb;
         std::string Text, Answer;
     };
-    TPicked Pick(int NumVerbs, const TVerbs& Verbs, const std::string& Selector, const TSelection& S)
+    TPicked Pick(const TVerbList& Verbs, const std::string& Selector, const TSelection& S)
     {
-        const qlr::TQuestion Q =
-            PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
-        EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
+        const qlr::TQuestion Q = PickExerciseVerb(Verbs, ExerciseSelection(S, Selector), {}, Cache, Random);
         return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
     }
 
@@ -574,18 +572,9 @@ TEST(StripMarkup, RemovesEveryHyphenAndTheFirstOfEachMark)
 
 // A verb list of every class; the exercise fixture holds the files of
 // "vender", "tener" and "soler" only.
-struct TExerciseList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TExerciseList()
-    {
-        const TVerb Listed[] = {
-            {"comer", "", 'R'}, {"beber", "", 'T'},    {"detener", "", 'i'}, {"tener", "", 'I'},
-            {"soler", "", 'S'}, {"entender", "", 's'}, {"", "", '\0'},       {"correr", "", 'r'},
-        };
-        for (const TVerb& V : Listed)
-            Verbs[NumVerbs++] = V;
-    }
+const TVerbList ExerciseList{
+    {"comer", "", 'R'}, {"beber", "", 'T'},    {"detener", "", 'i'}, {"tener", "", 'I'},
+    {"soler", "", 'S'}, {"entender", "", 's'}, {"", "", '\0'},       {"correr", "", 'r'},
 };
 
 const std::map<std::string, std::string> ModelFileOfVerb{
@@ -613,12 +602,10 @@ class PickVerb : public Exercise, public ::testing::WithParamInterface<TPickCase
 
 TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
 {
-    const TExerciseList List;
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 3000; ++I) {
-        const auto [CurVerb, Text, Answer] =
-            Pick(List.NumVerbs, List.Verbs, GetParam().Selector, DefaultSelection);
+        const auto [CurVerb, Text, Answer] = Pick(ExerciseList, GetParam().Selector, DefaultSelection);
         EXPECT_TRUE(StartsWith(Text, CurVerb.Infinitive + ",")) << Text;
         EXPECT_EQ(Cache.ModelFileName(), ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
         Drawn.insert(CurVerb.Infinitive);
@@ -644,13 +631,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"detener", "", 'i'};
-    Verbs[1] = {"comer", "", 'R'};
+    const TVerbList Verbs{{"detener", "", 'i'}, {"comer", "", 'R'}};
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 2000; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(2, Verbs, "er_all", EveryMood);
+        const auto [CurVerb, Text, Answer] = Pick(Verbs, "er_all", EveryMood);
         Drawn.insert(CurVerb.Infinitive);
         if (CurVerb.Infinitive == "comer") {
             const auto Found = ComerQuestions.find(Text);
@@ -667,16 +652,12 @@ TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
 
 TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    Verbs[1] = {"beber", "", 'R'};
-    Verbs[2] = {"tener", "", 'I'};
-    Verbs[3] = {"comer", "", 'R'};
+    const TVerbList Verbs{{"comer", "", 'R'}, {"beber", "", 'R'}, {"tener", "", 'I'}, {"comer", "", 'R'}};
     TWorkingDir Dir(FixturePath("exercise"));
     const int Draws = 6000;
     int ComerCount = 0;
     for (int I = 0; I < Draws; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(4, Verbs, "er_regall", DefaultSelection);
+        const auto [CurVerb, Text, Answer] = Pick(Verbs, "er_regall", DefaultSelection);
         ASSERT_EQ(CurVerb.ClassLetter, 'R');
         ComerCount += CurVerb.Infinitive == "comer";
     }
@@ -686,7 +667,6 @@ TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
 struct TNoVerbCase {
     const char* Name;
     std::vector<TVerb> Listed;
-    int NumVerbs;
     std::string Selector;
 };
 
@@ -700,38 +680,30 @@ class NoAdmittedVerb : public Exercise, public ::testing::WithParamInterface<TNo
 TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
 {
     const TNoVerbCase& C = GetParam();
-    TVerbs Verbs{};
-    for (std::size_t I = 0; I < C.Listed.size(); ++I)
-        Verbs[I] = C.Listed[I];
-    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Selector)));
-    EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Selector, DefaultSelection), std::logic_error);
+    const TVerbList Verbs(C.Listed);
+    EXPECT_FALSE(Verbs.AnyAdmitted(ExerciseSelection({}, C.Selector)));
+    EXPECT_THROW(Pick(Verbs, C.Selector, DefaultSelection), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoAdmittedVerb,
     ::testing::Values(
-        TNoVerbCase{"EmptyList", {}, 0, "er_all"},
-        TNoVerbCase{"EmptySelector", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, 3, ""},
-        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, 2, "er_regall"},
-        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, 2, "er_irregall"},
-        TNoVerbCase{"AdmittedVerbBeyondTheCount",
-                    {{"comer", "", 'R'}, {"leer", "", 'S'}, {"tener", "", 'I'}},
-                    2,
-                    "er_irregall"}),
+        TNoVerbCase{"EmptyList", {}, "er_all"},
+        TNoVerbCase{"EmptySelector", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, ""},
+        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, "er_regall"},
+        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, "er_irregall"}),
     [](const ::testing::TestParamInfo<TNoVerbCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"beber", "", 'T'};
-    Verbs[1] = {"", "", '\0'};
-    Verbs[2] = {"entender", "", 's'};
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_all")));
-    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, "er_all")));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_semirregall")));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_semirregall")));
-    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, "er_semirregall")));
-    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, "er_regall+er_irregall")));
+    const TVerbList Verbs{{"beber", "", 'T'}, {"", "", '\0'}, {"entender", "", 's'}};
+    const TVerbList FirstTwo{Verbs[0], Verbs[1]};
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(TVerbList{Verbs[0]}.AnyAdmitted(ExerciseSelection({}, "er_all")));
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, "er_semirregall")));
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, "er_regall+er_semirregall")));
+    EXPECT_FALSE(FirstTwo.AnyAdmitted(ExerciseSelection({}, "er_semirregall")));
+    EXPECT_FALSE(Verbs.AnyAdmitted(ExerciseSelection({}, "er_regall+er_irregall")));
 }
 
 } // namespace

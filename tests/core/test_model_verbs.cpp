@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include "core_fixtures.h"
+#include "qlr_derive.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_derive.h"
 #include "qlr_verbs_models.h"
 
 using namespace qlr;
@@ -28,20 +28,11 @@ using coretest::TWorkingDir;
 
 // A list that holds some model verbs and lacks others ("mover", "poner",
 // "traer", "caer"), so that both kinds of model record are seen.
-struct TModelList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TModelList()
-    {
-        const TVerb Listed[] = {
-            {"comer", "to eat", 'R'},     {"vender", "to sell", 'R'}, {"ser", "to be", 'I'},
-            {"oler", "to smell", 'S'},    {"hacer", "to do", 'I'},    {"tener", "to have", 'I'},
-            {"leer", "to read", 'S'},     {"perder", "to lose", 'S'}, {"vender", "listed twice", 'T'},
-            {"mantener", "to keep", 'i'},
-        };
-        for (const TVerb& V : Listed)
-            Verbs[NumVerbs++] = V;
-    }
+const TVerbList ModelList{
+    {"comer", "to eat", 'R'},     {"vender", "to sell", 'R'}, {"ser", "to be", 'I'},
+    {"oler", "to smell", 'S'},    {"hacer", "to do", 'I'},    {"tener", "to have", 'I'},
+    {"leer", "to read", 'S'},     {"perder", "to lose", 'S'}, {"vender", "listed twice", 'T'},
+    {"mantener", "to keep", 'i'},
 };
 
 struct TModelCase {
@@ -61,9 +52,8 @@ class ModelVerb : public ::testing::TestWithParam<TModelCase> {};
 
 TEST_P(ModelVerb, ClassLetterAndEndingSelectTheModel)
 {
-    const TModelList List;
     const TModelCase& C = GetParam();
-    const TVerb Model = GetModelVerb(List.Verbs, List.NumVerbs, C.Verb);
+    const TVerb Model = ModelList.Resolve(C.Verb).ModelVerb;
     EXPECT_EQ(Model.Infinitive, C.ModelInfinitive);
     EXPECT_EQ(Model.ClassLetter, C.ModelClass);
     EXPECT_EQ(Model.Note, C.ModelNote);
@@ -112,17 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelVerb, VenderMissingFromTheListStillNamesVender)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    const TVerb Model = GetModelVerb(Verbs, 1, Verbs[0]);
+    const TVerbList Verbs{{"comer", "", 'R'}};
+    const TVerb Model = Verbs.Resolve(Verbs[0]).ModelVerb;
     EXPECT_EQ(Model.Infinitive, "vender");
     EXPECT_EQ(Model.ClassLetter, '?');
-    EXPECT_EQ(GetModelVerb(Verbs, 0, Verbs[0]).Infinitive, "vender");
+    EXPECT_EQ(TVerbList().Resolve(Verbs[0]).ModelVerb.Infinitive, "vender");
 }
 
 TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
 {
-    const TModelList List;
     struct TCase {
         TVerb Verb;
         char Class;         // '\0': no class
@@ -141,7 +129,7 @@ TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
         {{"vivir", "", 'i'}, 'i', "", "", ""}, // no family fits
     };
     for (const TCase& C : Cases) {
-        const TResolvedVerb R = ResolveVerb(C.Verb, List.Verbs, List.NumVerbs);
+        const TResolvedVerb R = ModelList.Resolve(C.Verb);
         const std::string Name = C.Verb.Infinitive + " " + std::string(1, C.Verb.ClassLetter);
         EXPECT_EQ(R.Verb.Infinitive, C.Verb.Infinitive) << Name;
         EXPECT_EQ(R.Class ? R.Class->Letter : '\0', C.Class) << Name;

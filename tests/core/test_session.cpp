@@ -23,26 +23,17 @@ using coretest::TWorkingDir;
 
 // comer and tener, whose model files the exercise fixture holds, and beber
 // whose model is vender too.
-struct TList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TList()
-    {
-        for (const TVerb& V : {TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'}})
-            Verbs[NumVerbs++] = V;
-    }
-};
+const TVerbList List{{"vender", "", 'T'}, {"comer", "", 'R'}, {"tener", "", 'I'}};
 
 class Session : public ::testing::Test {
 protected:
     void SetUp() override { S.Random().SeedRandom(20240611u); }
     TQuestionOutcome Next(const TExerciseSelection& Selection = {})
     {
-        return S.NextQuestion(List.NumVerbs, List.Verbs, Selection, {}, Cache);
+        return S.NextQuestion(List, Selection, {}, Cache);
     }
 
     TWorkingDir Dir{FixturePath("exercise")};
-    TList List;
     TModelFileCache Cache;
     TExerciseSession S;
 };
@@ -105,7 +96,7 @@ TEST_F(Session, TheSameSeedGivesTheSameQuestionsAsTheDrawItself)
         ASSERT_EQ(Next(), TQuestionOutcome::Asked);
         TQuestion Direct;
         do
-            Direct = PickExerciseVerb(List.NumVerbs, List.Verbs, {}, {}, Own, Random);
+            Direct = PickExerciseVerb(List, {}, {}, Own, Random);
         while (Direct.ExpectedAnswer == "n/a");
         EXPECT_EQ(S.Current().QuestionText, Direct.QuestionText);
         EXPECT_EQ(S.Current().ExpectedAnswer, Direct.ExpectedAnswer);
@@ -128,18 +119,17 @@ TEST(SessionWithoutForms, GivesUpNamingTheModelFileThatIsMissing)
     fs::create_directories(Folder / "verbs");
     {
         TWorkingDir Dir(Folder);
-        TVerbs Verbs{};
-        Verbs[0] = {"tener", "", 'I'};
+        const TVerbList Verbs{{"tener", "", 'I'}};
         TModelFileCache Cache;
         TExerciseSession S;
         S.ResetExercise(5);
-        EXPECT_EQ(S.NextQuestion(1, Verbs, {}, {}, Cache), TQuestionOutcome::NoAskableForm);
+        EXPECT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::NoAskableForm);
         EXPECT_EQ(S.NoFormsReason(), "the model form file \"./verbs/tener.ini\" is missing");
 
         // One form only: the draw goes on until it is that one.
         std::ofstream("verbs/tener.ini") << "[indicative_present]\nP11=ten-g--o#\n";
         S.ResetExercise(5);
-        EXPECT_EQ(S.NextQuestion(1, Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+        EXPECT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
         EXPECT_EQ(S.Current().ExpectedAnswer, "yo tengo");
         EXPECT_EQ(S.NoFormsReason(), "");
     }
@@ -153,13 +143,11 @@ namespace {
 TEST(SessionEnd, AnsweringTheLastQuestionEndsTheRound)
 {
     TWorkingDir Dir{FixturePath("exercise")};
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    Verbs[1] = {"vender", "", 'T'};
+    const TVerbList Verbs{{"comer", "", 'R'}, {"vender", "", 'T'}};
     TModelFileCache Cache;
     TExerciseSession S;
     S.ResetExercise(1);
-    ASSERT_EQ(S.NextQuestion(2, Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+    ASSERT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
     EXPECT_FALSE(S.CheckAnswer(""));
     EXPECT_EQ(S.State(), TSessionState::Ended);
     EXPECT_EQ(S.Score(), 0.0);

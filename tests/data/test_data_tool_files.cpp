@@ -180,10 +180,9 @@ TEST_F(ShippedDataCopy, TheCheckReadsTheVerbListAsTheProgramDoesAtEveryEdge)
         {
             const fs::path Previous = fs::current_path();
             fs::current_path(Folder);
-            TVerbs Verbs;
-            int NumVerbs = 0;
+            TVerbList Verbs;
             try {
-                LoadVerbList(Verbs, NumVerbs);
+                Verbs = LoadVerbList();
             } catch (const std::runtime_error&) {
                 ProgramReads = false;
             }

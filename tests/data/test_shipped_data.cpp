@@ -25,7 +25,7 @@ protected:
     {
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
@@ -33,17 +33,19 @@ protected:
     std::string Answer(const std::string& Infinitive, const std::string& Mood, const std::string& Tense,
                        const std::string& Number, const std::string& Person, const std::string& Form)
     {
-        const TVerb Verb = FindVerb(Infinitive, Verbs, NumVerbs);
-        EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
-        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        const TVerb* Verb = Verbs.Find(Infinitive);
+        if (!Verb) {
+            ADD_FAILURE() << Infinitive << " is not listed";
+            return "";
+        }
+        const TResolvedVerb Resolved = Verbs.Resolve(*Verb);
         Cache.OpenModelFile(Resolved.ModelVerb);
         namespace gw = grammarwords;
         return StripMarkup(ComposeForm(Resolved, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
                                        TGender::Masculine, false, Cache.ModelFile()));
     }
 
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     TModelFileCache Cache;
     std::filesystem::path Previous;
 };

@@ -33,8 +33,7 @@ using namespace qlr;
 
 // What the main window holds and its session counts, as one value to compare.
 struct TQuellarState {
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     std::string VerbListError;
     int QuestionsTotal = 0;
     int QuestionsSetting = 0;
@@ -48,8 +47,7 @@ struct TQuellarState {
     bool SelInd = false, SelSubj = false, SelImp = false, SelPart = false;
     bool SelAff = false, SelNeg = false, SelMasc = false, SelFem = false;
     bool UseImpPron = false;
-    TVerb CurVerb;
-    TVerb ModelVerb;
+    TVerb QuestionVerb; // the current question's
 };
 
 inline TQuellarState StateOf(const TfQuellar& W)
@@ -58,7 +56,6 @@ inline TQuellarState StateOf(const TfQuellar& W)
     const TExerciseSession& Ses = W.Session();
     const TExerciseSelection& Sel = Set.Selection;
     return {Set.Verbs,
-            Set.NumVerbs,
             Set.VerbListError,
             Ses.QuestionsTotal(),
             Set.QuestionsSetting,
@@ -78,8 +75,7 @@ inline TQuellarState StateOf(const TfQuellar& W)
             Sel.SelMasc,
             Sel.SelFem,
             Set.UseImpPron,
-            Set.CurVerb,
-            Set.ModelVerb};
+            Ses.Current().Verb.Verb};
 }
 
 // Works in Folder for its lifetime.

@@ -138,7 +138,7 @@ TEST_P(HostileVerbList, StartsQuietlyAndQuestionAndTableEitherWorkOrSayWhy)
 {
     // An odd list is still a list: nothing is reported at start.
     EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
-    EXPECT_LE(S().NumVerbs, 100);
+    EXPECT_LE(S().Verbs.size(), 100u);
     NewRound();
 
     F()->btQuestion->click();
@@ -231,7 +231,7 @@ TEST_F(MissingModelFile, IsNamedInsteadOfAskingOrShowingBarePronouns)
         F()->btQuestion->click();
         ASSERT_TRUE(Asking());
         EXPECT_TRUE(IsWholeAnswer(S().ExpectedAnswer)) << S().ExpectedAnswer;
-        EXPECT_NE(S().CurVerb.Infinitive, "tener");
+        EXPECT_NE(S().QuestionVerb.Infinitive, "tener");
     }
     EXPECT_TRUE(Fake.Messages.empty());
 }

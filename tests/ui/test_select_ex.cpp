@@ -182,8 +182,8 @@ TEST_F(SelectExercise, QuestionsComeOnlyFromTheChosenClass)
     W.ResetExercise(1000);
     for (int I = 0; I < 40; ++I) {
         F()->btQuestion->click();
-        const char Letter = S().CurVerb.ClassLetter;
-        EXPECT_TRUE(Letter == 'I' || Letter == 'i') << S().CurVerb.Infinitive;
+        const char Letter = S().QuestionVerb.ClassLetter;
+        EXPECT_TRUE(Letter == 'I' || Letter == 'i') << S().QuestionVerb.Infinitive;
     }
 }
 
