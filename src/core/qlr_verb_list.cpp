@@ -82,12 +82,7 @@ TVerbList ParseVerbList(const std::string& Text)
 
 TVerbList LoadVerbList(const std::string& FileName)
 {
-    const std::optional<TDataName> Name = TDataName::Make(FileName);
-    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
-    const TDataFile File = ReadDataFileLines(*Name, MaxVerbListBytes, MaxVerbs);
-    if (!File.Exists)
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
-    return ParseVerbList(File.Text);
+    return ParseVerbList(ReadNamedDataFile(FileName, MaxVerbListBytes, MaxVerbs));
 }
 
 TVerbList LoadVerbList()

@@ -63,6 +63,25 @@ TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)
     EXPECT_EQ(Cache.State(), TModelFileState::Unreadable);
 }
 
+// Every file the program must find says so in the same words.
+TEST_F(DataFile, ANamedFileMissingOrOutsideTheFolderThrowsTheOneMessage)
+{
+    const struct {
+        const char* Name;
+        const char* Message;
+    } Cases[] = {
+        {"help.txt", "Cannot read the file \"help.txt\": it does not exist."},
+        {"verbs/none.ini", "Cannot read the file \"verbs/none.ini\": it does not exist."},
+        {"../help.txt", "Cannot read the file \"../help.txt\": the name is refused."},
+        {"/etc/passwd", "Cannot read the file \"/etc/passwd\": the name is refused."},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ErrorOf([&] { ReadNamedDataFile(C.Name, MaxHelpTextBytes); }), C.Message);
+    EXPECT_EQ(ErrorOf([&] { LoadVerbList(); }), "Cannot read the file \"verbs.txt\": it does not exist.");
+    Write("help.txt", "Quellar\n");
+    EXPECT_EQ(ReadNamedDataFile("help.txt", MaxHelpTextBytes), "Quellar\n");
+}
+
 TEST_F(DataFile, ADeviceBehindASymlinkIsRefused)
 {
     fs::create_symlink("/dev/zero", "verbs.txt");
