@@ -12,11 +12,11 @@
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
 
+#include "number_text.h"
 #include "qlr_app.h"
 #include "qlr_captions.h"
 #include "qlr_colour.h"
@@ -50,28 +50,6 @@ void SetQuestionCaption(QLabel* Label, const QString& Caption)
     Label->setText(Caption);
     GrowToText(Label, DesignPx(71));
 }
-
-namespace {
-
-int StrToInt(const std::string& Text)
-{
-    const auto Fail = [&] { throw std::invalid_argument("\"" + Text + "\" is not a valid integer."); };
-    const std::size_t Begin = Text.find_first_not_of(' ');
-    if (Begin == std::string::npos) Fail();
-    const std::size_t End = Text.find_last_not_of(' ') + 1;
-    const char* First = Text.data() + Begin;
-    const char* Last = Text.data() + End;
-    if (*First == '+') {
-        ++First;
-        if (First == Last || *First < '0' || *First > '9') Fail();
-    }
-    int Value = 0;
-    const auto [Ptr, Error] = std::from_chars(First, Last, Value);
-    if (Error != std::errc() || Ptr != Last) Fail();
-    return Value;
-}
-
-} // namespace
 
 TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent)
     : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache),
