@@ -44,7 +44,7 @@ TEST(Grammar, EverySlotOnceAndFillIndexIsItsPosition)
     // The persons of a mood: singular 1st to 3rd, then plural 1st to 3rd.
     EXPECT_EQ(Name(Slots[3]), "imperative/imperative/singular/1st person");
     EXPECT_EQ(Name(Slots[8]), "imperative/imperative/plural/3rd person");
-    EXPECT_EQ(Name(Slots[50]), "subjunctive/imperfect/plural/3rd person");
+    EXPECT_EQ(Name(Slots[SlotCount - 1]), "subjunctive/imperfect/plural/3rd person");
 }
 
 TEST(Grammar, StressedAndUnusedSlots)

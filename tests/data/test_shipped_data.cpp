@@ -12,6 +12,7 @@
 #include "data_tool_run.h"
 #include "qlr_derive.h"
 #include "qlr_exercise.h"
+#include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
 
@@ -64,7 +65,11 @@ TEST(ShippedDataCheck, FormsToolPrintsEverySlotOfEveryVerb)
     std::size_t Lines = 0;
     for (char C : R.Out)
         Lines += C == '\n';
-    EXPECT_EQ(Lines, 100u * 51u);
+    std::size_t Listed = 0;
+    for (const TVerb& Verb : ParseVerbList(ReadAll(std::string(QUELLAR_DATA_DIR) + "/verbs.txt")))
+        Listed += !Verb.Infinitive.empty();
+    EXPECT_GT(Listed, 0u);
+    EXPECT_EQ(Lines, Listed * SlotCount);
 }
 
 TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)
