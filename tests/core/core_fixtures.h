@@ -15,7 +15,7 @@ using namespace qlr;
 
 namespace coretest {
 
-// Verb with the model the test names, resolved as ResolveVerb resolves it
+// Verb with the model the test names, resolved as TVerbList::Resolve resolves it
 // when that is the verb's model.
 inline TResolvedVerb Resolved(const TVerb& Verb, const TVerb& ModelVerb)
 {

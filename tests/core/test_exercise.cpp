@@ -694,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, "er_irregall"}),
     [](const ::testing::TestParamInfo<TNoVerbCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
+TEST(VerbListAnyAdmitted, TrueWhenOneListedVerbFits)
 {
     const TVerbList Verbs{{"beber", "", 'T'}, {"", "", '\0'}, {"entender", "", 's'}};
     const TVerbList FirstTwo{Verbs[0], Verbs[1]};

@@ -109,7 +109,7 @@ TEST(ModelVerb, VenderMissingFromTheListStillNamesVender)
     EXPECT_EQ(TVerbList().Resolve(Verbs[0]).ModelVerb.Infinitive, "vender");
 }
 
-TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
+TEST(VerbListResolve, CarriesTheClassTheModelsFamilyAndTheModelRecord)
 {
     struct TCase {
         TVerb Verb;

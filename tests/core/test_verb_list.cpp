@@ -254,7 +254,7 @@ TEST(LoadVerbList, NamedFileThatIsMissingThrowsWithItsName)
 
 // --- Find, Infinitives, the limit -----------------------------------------------
 
-class FindVerbTest : public ::testing::Test {
+class VerbListFind : public ::testing::Test {
 protected:
     const TVerbList Verbs = ParseVerbList("comer          R first\n"
                                           "\n"
@@ -264,14 +264,14 @@ protected:
                                           "beber          T\n");
 };
 
-TEST_F(FindVerbTest, GivesTheFirstMatchingRecord)
+TEST_F(VerbListFind, GivesTheFirstMatchingRecord)
 {
     ASSERT_EQ(Verbs.size(), 5u);
     EXPECT_EQ(Verbs.Find("comer"), &Verbs[0]);
     EXPECT_EQ(Verbs.Find("beber"), &Verbs[4]);
 }
 
-TEST_F(FindVerbTest, MatchesMultiByteInfinitivesExactly)
+TEST_F(VerbListFind, MatchesMultiByteInfinitivesExactly)
 {
     EXPECT_EQ(Verbs.Find("ta\xC3\xB1"
                          "er"),
@@ -279,7 +279,7 @@ TEST_F(FindVerbTest, MatchesMultiByteInfinitivesExactly)
     EXPECT_EQ(Verbs.Find("taner"), nullptr);
 }
 
-TEST_F(FindVerbTest, UnlistedTextFindsNothing)
+TEST_F(VerbListFind, UnlistedTextFindsNothing)
 {
     const std::string Searched[] = {"Comer", "comer ", " comer", "COMER", "come", "comerr", "vender"};
     for (const std::string& S : Searched) {
@@ -289,13 +289,13 @@ TEST_F(FindVerbTest, UnlistedTextFindsNothing)
     EXPECT_EQ(TVerbList().Find("comer"), nullptr);
 }
 
-TEST_F(FindVerbTest, EmptyTextFindsTheEmptyPosition)
+TEST_F(VerbListFind, EmptyTextFindsTheEmptyPosition)
 {
     EXPECT_EQ(Verbs.Find(""), &Verbs[1]);
 }
 
 // The completions offered while a verb for the table is typed.
-TEST_F(FindVerbTest, InfinitivesInListOrderEachOnceWithoutEmptyLines)
+TEST_F(VerbListFind, InfinitivesInListOrderEachOnceWithoutEmptyLines)
 {
     const std::vector<std::string> Expected = {"comer",
                                                "ta\xC3\xB1"
