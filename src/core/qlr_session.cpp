@@ -1,7 +1,8 @@
 #include "qlr_session.h"
-#include "qlr_derive.h"
 
 #include <cmath>
+
+#include "qlr_derive.h"
 
 namespace qlr {
 
