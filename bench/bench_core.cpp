@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qlr_derive.h"
 #include "qlr_diagnosis.h"
 #include "qlr_exercise.h"
 #include "qlr_grammar.h"
@@ -29,10 +30,9 @@ struct TShipped {
     TShipped()
     {
         TInFolder In(QUELLAR_DATA_DIR);
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
 };
 
 const TShipped& Shipped()
@@ -45,7 +45,7 @@ void ComposeAllSlots(benchmark::State& State, const char* Infinitive, bool Bare)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const TResolvedVerb Verb = ResolveVerb(FindVerb(Infinitive, D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    const TResolvedVerb Verb = D.Verbs.Resolve(*D.Verbs.Find(Infinitive));
     const TVerb& Model = Verb.ModelVerb;
     TModelFileCache Cache;
     Cache.OpenModelFile(Model);
@@ -79,11 +79,9 @@ void BM_ComposeForm_AllSlotsPrefixed(benchmark::State& State)
 void BM_LoadVerbList(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
-    TVerbs Verbs;
-    int NumVerbs = 0;
     for (auto _ : State) {
-        LoadVerbList(Verbs, NumVerbs);
-        benchmark::DoNotOptimize(NumVerbs);
+        TVerbList Verbs = LoadVerbList();
+        benchmark::DoNotOptimize(Verbs);
     }
 }
 
@@ -118,15 +116,16 @@ void BM_AllVerbsAllSlots(benchmark::State& State)
     TModelFileCache Cache;
     for (auto _ : State) {
         Cache.Clear();
-        for (int I = 0; I < D.NumVerbs; ++I) {
-            const TResolvedVerb Verb = ResolveVerb(D.Verbs[I], D.Verbs, D.NumVerbs);
+        for (const TVerb& Listed : D.Verbs) {
+            const TResolvedVerb Verb = D.Verbs.Resolve(Listed);
             Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : Slots)
                 benchmark::DoNotOptimize(
                     ComposeForm(Verb, S, TForm::Affirmative, TGender::Masculine, false, Cache.ModelFile()));
         }
     }
-    State.SetItemsProcessed(State.iterations() * D.NumVerbs * static_cast<int64_t>(Slots.size()));
+    State.SetItemsProcessed(State.iterations() * static_cast<int64_t>(D.Verbs.size()) *
+                            static_cast<int64_t>(Slots.size()));
 }
 
 // One exercise question as "Question" makes it: draw a verb of any class, open
@@ -144,7 +143,7 @@ void BM_Question(benchmark::State& State)
     Everything.Forms = {TForm::Affirmative, TForm::Negative};
     Everything.Genders = {TGender::Masculine, TGender::Feminine};
     for (auto _ : State) {
-        TQuestion Q = PickExerciseVerb(D.NumVerbs, D.Verbs, Everything, {}, Cache, Random);
+        TQuestion Q = PickExerciseVerb(D.Verbs, Everything, {}, Cache, Random);
         benchmark::DoNotOptimize(Q.ExpectedAnswer);
     }
 }
@@ -155,7 +154,7 @@ void BM_Diagnose_NoRuleFits(benchmark::State& State)
 {
     TInFolder In(QUELLAR_DATA_DIR);
     const TShipped& D = Shipped();
-    const TResolvedVerb Verb = ResolveVerb(FindVerb("detener", D.Verbs, D.NumVerbs), D.Verbs, D.NumVerbs);
+    const TResolvedVerb Verb = D.Verbs.Resolve(*D.Verbs.Find("detener"));
     TModelFileCache Cache, Regular;
     Cache.OpenModelFile(Verb.ModelVerb);
     Regular.OpenModelFile(RegularVersion(Verb).ModelVerb);

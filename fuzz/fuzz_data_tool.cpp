@@ -60,7 +60,7 @@ private:
     fs::path FPrevious;
 };
 
-void WriteDataFolder(const std::string& ListText, const std::string& ModelText, TVerbs& Verbs, int& NumVerbs)
+TVerbList WriteDataFolder(const std::string& ListText, const std::string& ModelText)
 {
     std::error_code Ignored;
     fs::remove_all("verbs", Ignored);
@@ -69,11 +69,12 @@ void WriteDataFolder(const std::string& ListText, const std::string& ModelText, 
     // Help texts that pass, so that the check can pass on a good list.
     std::ofstream("conj.txt", std::ios::binary) << "Verbos en -er\n";
     std::ofstream("help.txt", std::ios::binary) << "Quellar\n";
-    ParseVerbList(ListText, Verbs, NumVerbs);
-    for (int I = 0; I < NumVerbs; ++I) {
-        const std::optional<TDataName> Name = ModelDataName(GetModelVerb(Verbs, NumVerbs, Verbs[I]));
+    TVerbList Verbs = ParseVerbList(ListText);
+    for (const TVerb& Verb : Verbs) {
+        const std::optional<TDataName> Name = ModelDataName(Verbs.Resolve(Verb).ModelVerb);
         if (Name) std::ofstream(Name->Str(), std::ios::binary) << ModelText;
     }
+    return Verbs;
 }
 
 // Runs a command with its standard output caught; the exit code as main gives it.
@@ -101,9 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const TInScratchFolder InScratch;
     const std::string Input(reinterpret_cast<const char*>(Data), Size);
     const auto [ListText, ModelText] = SplitListAndModel(Input);
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    WriteDataFolder(ListText, ModelText, Verbs, NumVerbs);
+    const TVerbList Verbs = WriteDataFolder(ListText, ModelText);
 
     std::string CheckOutput, FormsOutput;
     const int Check = Run(RunCheckCommand, CheckOutput);
@@ -117,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         std::size_t Rows = 0, Listed = 0;
         for (char C : FormsOutput)
             Rows += C == '\n';
-        for (int I = 0; I < NumVerbs; ++I)
-            Listed += !Verbs[I].Infinitive.empty();
-        FUZZ_REQUIRE(Rows == 51 * Listed);
+        for (const TVerb& Verb : Verbs)
+            Listed += !Verb.Infinitive.empty();
+        FUZZ_REQUIRE(Rows == SlotCount * Listed);
     }
     return 0;
 }

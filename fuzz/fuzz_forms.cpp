@@ -13,10 +13,10 @@
 #include "fuzz_support.h"
 #include "ini_file.h"
 #include "qlr_conj_render.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 
 using namespace qlr;
 
@@ -56,17 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Input(reinterpret_cast<const char*>(Data), Size);
     const auto [ListText, ModelText] = SplitListAndModel(Input);
 
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList(ListText, Verbs, NumVerbs);
+    const TVerbList Verbs = ParseVerbList(ListText);
     const TIniFile ModelFile = TIniFile::FromText(ModelText);
 
     // Only the first few verbs that conjugate at all, so that one input stays
     // cheap; the fuzzer moves other lines to the front.
     constexpr int MaxConjugated = 6;
     int Conjugated = 0;
-    for (int I = 0; I < NumVerbs && Conjugated < MaxConjugated; ++I) {
-        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+    for (std::size_t I = 0; I < Verbs.size() && Conjugated < MaxConjugated; ++I) {
+        const TResolvedVerb Verb = Verbs.Resolve(Verbs[I]);
         if (!EndsInEr(Verb.Verb.Infinitive)) {
             FUZZ_REQUIRE(ComposeForm(Verb,
                                      {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},

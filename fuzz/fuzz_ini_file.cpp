@@ -9,7 +9,8 @@
 #include "fuzz_support.h"
 #include "ini_file.h"
 #include "qlr_grammar.h"
-#include "qlr_verbs.h"
+#include "qlr_model_file.h"
+#include "qlr_verb.h"
 #include "utf8.h"
 
 using namespace qlr;
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     // The look-ups the conjugation makes; names match in any letter case.
     for (const TSlot& S : SlotsInFillOrder()) {
-        const std::string Section = SlotSection(S);
-        const std::string Key = SlotKey(S);
+        const std::string Section(SectionName(S));
+        const std::string Key(KeyName(S));
         const std::string Read = Ini.ReadString(Section, Key, Missing);
         FUZZ_REQUIRE(Ini.ReadString(utf8::UpperAscii(Section), utf8::UpperAscii(Key), Missing) == Read);
         if (Read != Missing) FUZZ_REQUIRE(Seen.count({Section, utf8::LowerAscii(Key)}) == 1);

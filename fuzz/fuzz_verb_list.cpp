@@ -14,37 +14,31 @@ using namespace qlr;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const std::string Text(reinterpret_cast<const char*>(Data), Size);
-    TVerbs Verbs;
-    Verbs.fill(TVerb{"stale", "stale", 'x'}); // what a previous list left
-    int NumVerbs = -1;
-    ParseVerbList(Text, Verbs, NumVerbs);
+    const TVerbList Verbs = ParseVerbList(Text);
 
-    FUZZ_REQUIRE(NumVerbs >= 0 && NumVerbs <= static_cast<int>(Verbs.size()));
-    if (Text.find_first_of("\r\n") == std::string::npos) FUZZ_REQUIRE(NumVerbs == (Text.empty() ? 0 : 1));
-    for (std::size_t I = static_cast<std::size_t>(NumVerbs); I < Verbs.size(); ++I)
-        FUZZ_REQUIRE(Verbs[I].Infinitive.empty() && Verbs[I].Note.empty() && Verbs[I].ClassLetter == '\0');
+    FUZZ_REQUIRE(Verbs.size() <= static_cast<std::size_t>(MaxVerbs));
+    if (Text.find_first_of("\r\n") == std::string::npos)
+        FUZZ_REQUIRE(Verbs.size() == (Text.empty() ? 0u : 1u));
 
-    for (int I = 0; I < NumVerbs; ++I) {
-        const TVerb& Verb = Verbs[I];
+    for (const TVerb& Verb : Verbs) {
         // The infinitive comes from the first 15 columns, without blanks around it.
         FUZZ_REQUIRE(utf8::Length(Verb.Infinitive) <= 15);
         FUZZ_REQUIRE(utf8::Trim(Verb.Infinitive) == Verb.Infinitive);
         FUZZ_REQUIRE(utf8::Trim(Verb.Note) == Verb.Note);
 
         // The look-up gives the first record of that infinitive.
-        int First = 0;
+        std::size_t First = 0;
         while (Verbs[First].Infinitive != Verb.Infinitive)
             ++First;
-        const TVerb Found = FindVerb(Verb.Infinitive, Verbs, NumVerbs);
-        FUZZ_REQUIRE(Found.Infinitive == Verb.Infinitive && Found.Note == Verbs[First].Note &&
-                     Found.ClassLetter == Verbs[First].ClassLetter);
+        FUZZ_REQUIRE(Verbs.Find(Verb.Infinitive) == &Verbs[First]);
 
         // A model is either no verb or a record of the list.
-        const TVerb Model = GetModelVerb(Verbs, NumVerbs, Verb);
-        if (Model.ClassLetter != '?') {
-            const TVerb Listed = FindVerb(Model.Infinitive, Verbs, NumVerbs);
-            FUZZ_REQUIRE(Listed.ClassLetter == Model.ClassLetter && Listed.Note == Model.Note);
-        }
+        const TVerb Model = Verbs.Resolve(Verb).ModelVerb;
+        const TVerb* Listed = Model.Infinitive.empty() ? nullptr : Verbs.Find(Model.Infinitive);
+        if (Listed)
+            FUZZ_REQUIRE(Listed->ClassLetter == Model.ClassLetter && Listed->Note == Model.Note);
+        else
+            FUZZ_REQUIRE(Model.ClassLetter == NotListedLetter && Model.Note.empty());
         const std::string Name = ModelFileNameOf(Model);
         FUZZ_REQUIRE(Name.rfind("./verbs/", 0) == 0);
     }

@@ -23,7 +23,7 @@ namespace {
 const TVerb Tener{"tener", "", 'I'};
 const TVerb Comer{"comer", "", 'R'};
 const TVerb Vender{"vender", "", 'T'};
-// Each verb with its model, as ResolveVerb gives them.
+// Each verb with its model, as TVerbList::Resolve gives them.
 const TResolvedVerb Verbs[2] = {{Tener, FindClassLetter('I'), FindModelFamily("tener"), Tener},
                                 {Comer, FindClassLetter('R'), FindModelFamily("vender"), Vender}};
 

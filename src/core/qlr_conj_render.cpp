@@ -1,5 +1,6 @@
 #include "qlr_conj_render.h"
 
+#include "qlr_derive.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 

@@ -7,7 +7,7 @@
 
 #include "ini_file.h"
 #include "qlr_grammar.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 namespace qlr {
 
@@ -20,7 +20,8 @@ constexpr TColor clBlue = 0xFF0000;
 
 // Turns the markup into the cell text: "--" shown as "-" while ConjSep is on,
 // the single "-" kept only while both options are on, irregularity marks
-// dropped, no trailing "-"; "n/a" becomes "----".
+// dropped, no trailing "-". "n/a" is written as five hyphens, of which the
+// rule of no trailing "-" drops one: the cell shows "----".
 void ApplySeparation(std::string& Form, bool ConjSep, bool ConjSep2);
 
 // The display options a table request copies from the main window's menu.

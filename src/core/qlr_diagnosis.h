@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "ini_file.h"
+#include "qlr_derive.h"
 #include "qlr_exercise.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 namespace qlr {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "qlr_derive.h"
 #include "qlr_verb_list.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
@@ -130,13 +131,6 @@ bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class
     return Class && Class->Group != TVerbGroup::RegularModel && C.Has(Class->Group);
 }
 
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection)
-{
-    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I)
-        if (VerbAdmitted(Selection, FindClassLetter(Verbs[I].ClassLetter))) return true;
-    return false;
-}
-
 std::string StripMarkup(const std::string& Form)
 {
     std::string Answer;
@@ -184,20 +178,20 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
     return MakeQuestionFor(Verb, Slot, Form, Gender, Options, ModelFile);
 }
 
-TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+TQuestion PickExerciseVerb(const TVerbList& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random)
 {
     if (MissingChoice(Selection))
         throw std::logic_error("The selection for the exercise leaves a group without a choice.");
-    if (!AnyVerbAdmitted(NumVerbs, Verbs, Selection))
+    if (!Verbs.AnyAdmitted(Selection))
         throw std::logic_error("No listed verb belongs to the selected verb classes.");
-    const int Count = std::min(NumVerbs, static_cast<int>(Verbs.size()));
+    const int Count = static_cast<int>(Verbs.size());
     // Only the verb drawn last is resolved: a rejected draw costs a look at its class alone.
     int Drawn;
     do
         Drawn = Random.RandomInt(Count);
     while (!VerbAdmitted(Selection, FindClassLetter(Verbs[Drawn].ClassLetter)));
-    const TResolvedVerb CurVerb = ResolveVerb(Verbs[Drawn], Verbs, NumVerbs);
+    const TResolvedVerb CurVerb = Verbs.Resolve(Verbs[Drawn]);
     const TModelFileState State = Cache.OpenModelFile(CurVerb.ModelVerb);
     TQuestion Q = MakeQuestion(CurVerb, Selection, Options, Cache.ModelFile(), Random);
     Q.ModelFileState = State;

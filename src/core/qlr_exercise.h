@@ -11,7 +11,8 @@
 
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
+#include "qlr_verb_list.h"
 #include "qlr_verbs_models.h"
 
 namespace qlr {
@@ -100,8 +101,6 @@ struct TQuestion {
 // Whether the selection's verb classes admit a verb of this class: all three
 // classes admit every verb, the class letter "T" and unknown letters only then.
 bool VerbAdmitted(const TExerciseSelection& Selection, const TClassLetter* Class);
-// Whether any of the NumVerbs listed verbs is admitted.
-bool AnyVerbAdmitted(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection);
 
 // A slot as the question text names it, between the infinitive and the form:
 // the mood where the question names it, the tense, then AbbreviateSlot's
@@ -125,7 +124,7 @@ TQuestion MakeQuestion(const TResolvedVerb& Verb, const TExerciseSelection& Sele
 // Draws an admitted verb, opens its model's file in Cache and makes a question
 // for it. Without an admitted verb this throws std::logic_error instead of
 // drawing forever.
-TQuestion PickExerciseVerb(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+TQuestion PickExerciseVerb(const TVerbList& Verbs, const TExerciseSelection& Selection,
                            const TQuestionOptions& Options, TModelFileCache& Cache, TRandom& Random);
 
 } // namespace qlr

@@ -201,24 +201,6 @@ int PersonIndex(TPerson Person)
     return static_cast<int>(Person);
 }
 
-std::string SlotSection(const TSlot& Slot)
-{
-    std::string Section;
-    if (Slot.Mood == TMood::Indicative || Slot.Mood == TMood::Subjunctive)
-        Section.append(Word(Slot.Mood)).append("_");
-    const std::size_t Tense = Section.size();
-    Section.append(Word(Slot.Tense));
-    if (const std::size_t Blank = Section.find(' ', Tense); Blank != std::string::npos) Section[Blank] = '_';
-    return Section;
-}
-
-std::string SlotKey(const TSlot& Slot)
-{
-    if (!HasPersons(Slot.Mood)) return "P00";
-    return {'P', static_cast<char>('0' + NumberIndex(Slot.Number)),
-            static_cast<char>('0' + PersonIndex(Slot.Person))};
-}
-
 bool IsStressedSlot(const TSlot& Slot)
 {
     const bool PresentLike = Slot.Tense == Present || Slot.Mood == TMood::Imperative;

@@ -1,9 +1,9 @@
 #pragma once
 // The grammar's vocabulary as types: moods, tenses, forms, numbers, persons,
 // genders and the 51 slots of a verb. The English words of the values are
-// spelled here alone: they name the sections and keys of the model form
-// files, and make the question text, the table title and the data tool's
-// columns.
+// spelled here alone: they make the question text, the table title and the
+// data tool's columns. The model form files' names are apart from them
+// (qlr_model_file.h), so that a shown word can change without the data format.
 
 #include <array>
 #include <cstddef>
@@ -83,11 +83,6 @@ std::string AbbreviateSlot(TNumber Number, TPerson Person, TGender Gender);
 int NumberIndex(TNumber Number);
 // 1 to 3; 0 without a person.
 int PersonIndex(TPerson Person);
-
-// Section and key of a slot in a model form file: "indicative_present" and
-// "P12"; "past_participle" and "P00".
-std::string SlotSection(const TSlot& Slot);
-std::string SlotKey(const TSlot& Slot);
 
 // The slots whose stem carries the stress, where e→ie and o→ue fall: the
 // singular and the third person plural of the present tenses and the imperative.

@@ -6,6 +6,30 @@ namespace qlr {
 
 namespace {
 
+struct TSectionName {
+    TMood Mood;
+    TTense Tense;
+    std::string_view Name;
+};
+
+constexpr TSectionName SectionNames[] = {
+    {TMood::Infinitive, TTense::Infinitive, "infinitive"},
+    {TMood::Participle, TTense::Gerund, "gerund"},
+    {TMood::Participle, TTense::PastParticiple, "past_participle"},
+    {TMood::Imperative, TTense::Imperative, "imperative"},
+    {TMood::Indicative, TTense::Present, "indicative_present"},
+    {TMood::Indicative, TTense::Imperfect, "indicative_imperfect"},
+    {TMood::Indicative, TTense::Preterite, "indicative_preterite"},
+    {TMood::Indicative, TTense::Future, "indicative_future"},
+    {TMood::Indicative, TTense::Conditional, "indicative_conditional"},
+    {TMood::Subjunctive, TTense::Present, "subjunctive_present"},
+    {TMood::Subjunctive, TTense::Imperfect, "subjunctive_imperfect"},
+};
+
+// [number][person]; 0 is none, which the slots of a table have only together.
+constexpr std::string_view KeyNames[3][4] = {
+    {"P00", "P01", "P02", "P03"}, {"P10", "P11", "P12", "P13"}, {"P20", "P21", "P22", "P23"}};
+
 // Names a model infinitive may not hold: they would lead out of ./verbs/.
 bool IsSafeModelName(const std::string& Infinitive)
 {
@@ -19,7 +43,7 @@ bool HoldsForms(const TIniFile& Ini)
     static const std::vector<std::pair<std::string, std::string>> Slots = [] {
         std::vector<std::pair<std::string, std::string>> Names;
         for (const TSlot& S : SlotsInFillOrder())
-            Names.emplace_back(SlotSection(S), SlotKey(S));
+            Names.emplace_back(SectionName(S), KeyName(S));
         return Names;
     }();
     for (const auto& [Section, Key] : Slots)
@@ -28,6 +52,20 @@ bool HoldsForms(const TIniFile& Ini)
 }
 
 } // namespace
+
+std::string_view SectionName(const TSlot& Slot)
+{
+    for (const TSectionName& S : SectionNames)
+        if (S.Mood == Slot.Mood && S.Tense == Slot.Tense) return S.Name;
+    return "";
+}
+
+std::string_view KeyName(const TSlot& Slot)
+{
+    // A slot without persons has the one key, whatever number or person it carries.
+    if (!HasPersons(Slot.Mood)) return KeyNames[0][0];
+    return KeyNames[NumberIndex(Slot.Number)][PersonIndex(Slot.Person)];
+}
 
 std::string ModelFileNameOf(const TVerb& ModelVerb)
 {

@@ -3,12 +3,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ini_file.h"
-#include "qlr_verbs.h"
+#include "qlr_grammar.h"
+#include "qlr_verb.h"
 #include "text_file.h"
 
 namespace qlr {
+
+// The section and key of Slot in a model form file: "indicative_present" and
+// "P12"; "past_participle" and "P00". They are the data format's names, kept
+// apart from the words the learner reads.
+std::string_view SectionName(const TSlot& Slot);
+std::string_view KeyName(const TSlot& Slot);
 
 // The file name of a model verb: "./verbs/<infinitive>.ini".
 std::string ModelFileNameOf(const TVerb& ModelVerb);

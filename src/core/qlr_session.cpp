@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "qlr_derive.h"
+
 namespace qlr {
 
 double SuccessRate(int Asked, int Correct)
@@ -72,12 +74,10 @@ TQuestionOutcome TExerciseSession::NextRepeatQuestion(const TQuestionOptions& Op
     return TQuestionOutcome::ExerciseEnded;
 }
 
-TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verbs,
-                                                const TExerciseSelection& Selection,
+TQuestionOutcome TExerciseSession::NextQuestion(const TVerbList& Verbs, const TExerciseSelection& Selection,
                                                 const TQuestionOptions& Options, TModelFileCache& Cache)
 {
-    if (!FRepeatRound && !AnyVerbAdmitted(NumVerbs, Verbs, Selection))
-        return TQuestionOutcome::NoAdmittedVerb;
+    if (!FRepeatRound && !Verbs.AnyAdmitted(Selection)) return TQuestionOutcome::NoAdmittedVerb;
     if (FQuestionNo > 0) FFalseCount = FQuestionNo - FCorrectCount;
     ++FQuestionNo;
     if (FState != TSessionState::Ended) FState = TSessionState::Ready;
@@ -88,7 +88,7 @@ TQuestionOutcome TExerciseSession::NextQuestion(int NumVerbs, const TVerbs& Verb
     if (FRepeatRound) return NextRepeatQuestion(Options, Cache);
     FNoFormsReason.clear();
     for (int Draw = 0; Draw < MaxQuestionDraws; ++Draw) {
-        FCurrent = PickExerciseVerb(NumVerbs, Verbs, Selection, Options, Cache, FRandom);
+        FCurrent = PickExerciseVerb(Verbs, Selection, Options, Cache, FRandom);
         if (FCurrent.ExpectedAnswer != NotAvailable) {
             FAsked.push_back(FCurrent);
             FAnsweredRight.push_back(false);

@@ -43,7 +43,7 @@ public:
     // is asked again instead, its text and answer made anew (a question that
     // now has no form is left out of the round). Throws what the model file
     // cache throws.
-    TQuestionOutcome NextQuestion(int NumVerbs, const TVerbs& Verbs, const TExerciseSelection& Selection,
+    TQuestionOutcome NextQuestion(const TVerbList& Verbs, const TExerciseSelection& Selection,
                                   const TQuestionOptions& Options, TModelFileCache& Cache);
 
     // Compares byte for byte with the expected answer and counts the result.

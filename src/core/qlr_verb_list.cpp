@@ -1,7 +1,10 @@
 #include "qlr_verb_list.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "qlr_exercise.h"
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 #include "utf8.h"
@@ -27,53 +30,64 @@ TVerb ParseVerbLine(const std::string& Line)
 
 } // namespace
 
-void ParseVerbList(const std::string& Text, TVerbs& Verbs, int& NumVerbs)
+TVerbList::TVerbList(std::vector<TVerb> Records) : FVerbs(std::move(Records))
 {
-    const std::vector<std::string> Lines = SplitLines(Text, MaxVerbs);
-    TVerbs Read{};
-    for (std::size_t I = 0; I < Lines.size(); ++I)
-        Read[I] = ParseVerbLine(Lines[I]);
-    Verbs = std::move(Read);
-    NumVerbs = static_cast<int>(Lines.size());
+    if (FVerbs.size() > static_cast<std::size_t>(MaxVerbs)) FVerbs.resize(MaxVerbs);
 }
 
-void LoadVerbList(const std::string& FileName, TVerbs& Verbs, int& NumVerbs)
+const TVerb* TVerbList::Find(std::string_view Infinitive) const
 {
-    const std::optional<TDataName> Name = TDataName::Make(FileName);
-    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
-    const TDataFile File = ReadDataFileLines(*Name, MaxVerbListBytes, MaxVerbs);
-    if (!File.Exists)
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": it does not exist.");
-    ParseVerbList(File.Text, Verbs, NumVerbs);
+    for (const TVerb& Verb : FVerbs)
+        if (Verb.Infinitive == Infinitive) return &Verb;
+    return nullptr;
 }
 
-void LoadVerbList(TVerbs& Verbs, int& NumVerbs)
-{
-    LoadVerbList("verbs.txt", Verbs, NumVerbs);
-}
-
-TVerb FindVerb(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
-{
-    for (int I = 0; I < NumVerbs && I < MaxVerbs; ++I)
-        if (Verbs[I].Infinitive == Infinitive) return Verbs[I];
-    TVerb NotFound = NoVerb;
-    NotFound.Infinitive = Infinitive;
-    return NotFound;
-}
-
-TResolvedVerb ResolveVerb(const TVerb& Verb, const TVerbs& Verbs, int NumVerbs)
+TResolvedVerb TVerbList::Resolve(const TVerb& Verb) const
 {
     TResolvedVerb Resolved{Verb, FindClassLetter(Verb.ClassLetter), nullptr, NoVerb};
     const std::string Model = Resolved.Class ? ModelNameOf(*Resolved.Class, Verb.Infinitive) : "";
     if (Model.empty()) return Resolved;
     Resolved.Family = FindModelFamily(Model);
-    Resolved.ModelVerb = FindVerb(Model, Verbs, NumVerbs);
+    if (const TVerb* Listed = Find(Model))
+        Resolved.ModelVerb = *Listed;
+    else
+        Resolved.ModelVerb.Infinitive = Model;
     return Resolved;
 }
 
-TVerb GetModelVerb(const TVerbs& Verbs, int NumVerbs, const TVerb& Verb)
+bool TVerbList::AnyAdmitted(const TExerciseSelection& Selection) const
 {
-    return ResolveVerb(Verb, Verbs, NumVerbs).ModelVerb;
+    return std::any_of(FVerbs.begin(), FVerbs.end(), [&](const TVerb& Verb) {
+        return VerbAdmitted(Selection, FindClassLetter(Verb.ClassLetter));
+    });
+}
+
+std::vector<std::string> TVerbList::Infinitives() const
+{
+    std::vector<std::string> Infinitives;
+    for (const TVerb& Verb : FVerbs)
+        if (!Verb.Infinitive.empty() &&
+            std::find(Infinitives.begin(), Infinitives.end(), Verb.Infinitive) == Infinitives.end())
+            Infinitives.push_back(Verb.Infinitive);
+    return Infinitives;
+}
+
+TVerbList ParseVerbList(const std::string& Text)
+{
+    std::vector<TVerb> Records;
+    for (const std::string& Line : SplitLines(Text, MaxVerbs))
+        Records.push_back(ParseVerbLine(Line));
+    return TVerbList(std::move(Records));
+}
+
+TVerbList LoadVerbList(const std::string& FileName)
+{
+    return ParseVerbList(ReadNamedDataFile(FileName, MaxVerbListBytes, MaxVerbs));
+}
+
+TVerbList LoadVerbList()
+{
+    return LoadVerbList("verbs.txt");
 }
 
 } // namespace qlr

@@ -37,7 +37,7 @@ const std::array<TModelFamily, 9> Families{{
 }};
 
 // The stem-vowel family of Verb: the last "e" or "o" of the characters at
-// positions L - 2 down to 1 (L the length in bytes) decides.
+// positions L - 2 down to 1 (L the length in characters) decides.
 const TModelFamily* FamilyByStemVowel(const std::string& Inf, char MemberLetter)
 {
     for (int P = utf8::Length(Inf) - 2; P >= 1; --P) {

@@ -1,6 +1,6 @@
 #pragma once
 // The model verbs: every class letter and every model family, in one place.
-// ResolveVerb, the derivation, the cell colours, the exercise selection and
+// TVerbList::Resolve, the derivation, the cell colours, the exercise selection and
 // the data check all read these tables; no other file names a model verb or
 // says what a class letter means.
 
@@ -38,8 +38,8 @@ struct TModelFamily {
     const char* Ending;    // the family takes the verbs ending so (empty: by stem vowel)
     const char* StemVowel; // the vowel that diphthongs in stressed slots, or empty
     const char* Diphthong;
-    // The start of the stored forms that derived verbs replace; empty for
-    // families that put a prefix in front instead.
+    // Whether derived verbs put their stem in place of the model's; false for
+    // families that put a prefix in front of the model's forms instead.
     bool StemIsReplaced;
     const char* StoredStart;        // replaced per named verb (hacer's "h"), or empty
     const TNamedStart* NamedStarts; // the named verbs and their own starts
@@ -51,7 +51,7 @@ struct TModelFamily {
 // Null for a letter that names no class.
 const TClassLetter* FindClassLetter(char Letter);
 const TModelFamily* FindModelFamily(std::string_view Model);
-// Every class letter, in the order of the table above.
+// Every class letter, in the order of their table (qlr_verbs_models.cpp).
 std::span<const TClassLetter> ClassLetters();
 // Every family, in the order they are tried.
 std::span<const TModelFamily> ModelFamilies();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qlr {
 
@@ -13,7 +14,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& FileName, const std::string& Reason)
 {
-    throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + Reason + ".");
+    throw std::runtime_error(CannotReadFile(FileName, Reason));
 }
 
 // Closes the descriptor on every way out.
@@ -130,6 +131,11 @@ TDataFile Read(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines
 
 } // namespace
 
+std::string CannotReadFile(const std::string& FileName, const std::string& Reason)
+{
+    return "Cannot read the file \"" + FileName + "\": " + Reason + ".";
+}
+
 std::optional<TDataName> TDataName::Make(std::string Relative)
 {
     if (Relative.empty() || Relative.front() == '/') return std::nullopt;
@@ -152,6 +158,15 @@ TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes)
 TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines)
 {
     return Read(Name, MaxBytes, MaxLines);
+}
+
+std::string ReadNamedDataFile(const std::string& FileName, std::size_t MaxBytes, std::size_t MaxLines)
+{
+    const std::optional<TDataName> Name = TDataName::Make(FileName);
+    if (!Name) Fail(FileName, "the name is refused");
+    TDataFile File = Read(*Name, MaxBytes, MaxLines);
+    if (!File.Exists) Fail(FileName, "it does not exist");
+    return std::move(File.Text);
 }
 
 std::size_t CountLinesFrom(const TDataName& Name, std::size_t Offset)

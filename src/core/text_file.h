@@ -39,15 +39,24 @@ struct TDataFile {
     std::string Text;
 };
 
-// The whole file. Throws std::runtime_error, "Cannot read the file \"NAME\":
-// REASON.", when it is not a regular file, is larger than MaxBytes or fails
-// to be read.
+// The one message of a data file that cannot be read: "Cannot read the file
+// \"NAME\": REASON.", the reason without its full stop.
+std::string CannotReadFile(const std::string& FileName, const std::string& Reason);
+
+// The whole file. Throws std::runtime_error, CannotReadFile's message, when it
+// is not a regular file, is larger than MaxBytes or fails to be read.
 TDataFile ReadDataFile(const TDataName& Name, std::size_t MaxBytes);
 
 // The file up to the end of its MaxLines-th line (or its end): what follows is
 // never read. Throws as ReadDataFile when that part, with its last line end,
 // is larger than MaxBytes.
 TDataFile ReadDataFileLines(const TDataName& Name, std::size_t MaxBytes, std::size_t MaxLines);
+
+// The text of a file that must be there, by its name in the data folder: as
+// ReadDataFile (ReadDataFileLines when MaxLines is given), and a name that
+// TDataName refuses or a file that is missing throw as well.
+std::string ReadNamedDataFile(const std::string& FileName, std::size_t MaxBytes,
+                              std::size_t MaxLines = std::string::npos);
 
 // The number of lines in the file after its first Offset bytes (as
 // SplitLines counts them), read in chunks and not kept; 0 when there is no

@@ -40,17 +40,15 @@ int CheckVerbList(TModelUses& Models, TProblems& P)
     if (More > 0)
         P.Add("verbs.txt", 101,
               "only the first 100 lines are read; " + std::to_string(More) + " more follow");
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList(Text, Verbs, NumVerbs);
+    const TVerbList Verbs = ParseVerbList(Text);
 
-    const int Listed = CheckVerbLines(Lines, Verbs, NumVerbs, Models, P);
+    const int Listed = CheckVerbLines(Lines, Verbs, Models, P);
     for (const auto& Needed : Models)
         WhileReading(Quoted(ModelFileRelativeName(TVerb{Needed.first, "", Needed.second.ClassLetter})),
                      [&] { CheckModelFile(Needed.first, Needed.second, P); });
     TModelFileCache Cache;
-    for (int I = 0; I < NumVerbs; ++I) {
-        const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+    for (int I = 0; I < static_cast<int>(Verbs.size()); ++I) {
+        const TResolvedVerb Verb = Verbs.Resolve(Verbs[I]);
         if (Verb.Class && EndsInEr(Verb.Verb.Infinitive))
             WhileReading("the forms of " + Quoted(Verb.Verb.Infinitive) + " from " +
                              Quoted(ModelFileRelativeName(Verb.ModelVerb)),

@@ -27,7 +27,7 @@ void CheckHelpText(const std::string& FileName, const std::string& Shown, TProbl
         return;
     }
     if (const std::string Why = RefusedHelpText(File.Text); !Why.empty()) {
-        P.Add(FileName, 0, "Cannot read the file \"" + FileName + "\": " + Why + ".");
+        P.Add(FileName, 0, CannotReadFile(FileName, Why));
         return;
     }
     std::vector<std::size_t> Invalid;

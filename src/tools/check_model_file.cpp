@@ -3,7 +3,9 @@
 #include <set>
 
 #include "check_support.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
+#include "qlr_model_file.h"
 #include "qlr_verbs_models.h"
 #include "text_file.h"
 
@@ -20,9 +22,9 @@ struct TExpected {
     TExpected()
     {
         for (const TSlot& S : SlotsInFillOrder()) {
-            const std::string Section = SlotSection(S);
+            const std::string Section(SectionName(S));
             Sections.insert(Section);
-            Keys[{Section, utf8::LowerAscii(SlotKey(S))}] = S;
+            Keys[{Section, utf8::LowerAscii(std::string(KeyName(S)))}] = S;
         }
     }
 };
@@ -126,7 +128,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 
     std::set<std::string> MissingSections;
     for (const TSlot& S : SlotsInFillOrder()) {
-        const std::string Section = SlotSection(S), Key = SlotKey(S);
+        const std::string Section(SectionName(S)), Key(KeyName(S));
         if (KeyLine.count({Section, utf8::LowerAscii(Key)}) || IsUnusedSlot(S)) continue;
         const auto Head = SectionLine.find(Section);
         if (Head != SectionLine.end())

@@ -79,8 +79,8 @@ using TModelUses = std::map<std::string, TModelUse>;
 
 // The verb list's own lines; fills Models with the model files it needs and
 // returns the number of verbs with a class letter.
-int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, int NumVerbs,
-                   TModelUses& Models, TProblems& P);
+int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbList& Verbs, TModelUses& Models,
+                   TProblems& P);
 
 // One model form file against the format and the model's family.
 void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P);

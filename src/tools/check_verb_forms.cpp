@@ -2,6 +2,7 @@
 
 #include "check_support.h"
 #include "qlr_conj_render.h"
+#include "qlr_derive.h"
 #include "qlr_exercise.h"
 #include "qlr_grammar.h"
 #include "qlr_verbs_models.h"

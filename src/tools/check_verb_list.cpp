@@ -19,10 +19,10 @@ std::string ClassLetterList()
 }
 
 // The line of the first record with this infinitive, or 0.
-int LineOf(const std::string& Infinitive, const TVerbs& Verbs, int NumVerbs)
+int LineOf(const std::string& Infinitive, const TVerbList& Verbs)
 {
-    for (int I = 0; I < NumVerbs && I < MaxVerbs; ++I)
-        if (Verbs[I].Infinitive == Infinitive) return I + 1;
+    for (std::size_t I = 0; I < Verbs.size(); ++I)
+        if (Verbs[I].Infinitive == Infinitive) return static_cast<int>(I) + 1;
     return 0;
 }
 
@@ -66,9 +66,9 @@ void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& First
 }
 
 // The model of V, noted in Models; false when no model fits.
-bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TModelUses& Models, TProblems& P)
+bool NoteModel(const TVerb& V, int Line, const TVerbList& Verbs, TModelUses& Models, TProblems& P)
 {
-    const TResolvedVerb Resolved = ResolveVerb(V, Verbs, NumVerbs);
+    const TResolvedVerb Resolved = Verbs.Resolve(V);
     const TVerb& Model = Resolved.ModelVerb;
     if (Model.Infinitive.empty()) {
         P.Add("verbs.txt", Line,
@@ -90,12 +90,12 @@ bool NoteModel(const TVerb& V, int Line, const TVerbs& Verbs, int NumVerbs, TMod
 }
 
 // Each family's model verb, where listed, must carry its own class letter.
-void CheckModelLetters(const TVerbs& Verbs, int NumVerbs, TProblems& P)
+void CheckModelLetters(const TVerbList& Verbs, TProblems& P)
 {
     for (const TModelFamily& Family : ModelFamilies()) {
-        const TVerb V = FindVerb(Family.Model, Verbs, NumVerbs);
-        if (V.ClassLetter != NotListedLetter && V.ClassLetter != Family.OwnLetter)
-            P.Add("verbs.txt", LineOf(Family.Model, Verbs, NumVerbs),
+        const TVerb* V = Verbs.Find(Family.Model);
+        if (V && V->ClassLetter != NotListedLetter && V->ClassLetter != Family.OwnLetter)
+            P.Add("verbs.txt", LineOf(Family.Model, Verbs),
                   "the model verb " + Quoted(Family.Model) + " must have the class " +
                       Quoted(std::string(1, Family.OwnLetter)));
     }
@@ -103,27 +103,27 @@ void CheckModelLetters(const TVerbs& Verbs, int NumVerbs, TProblems& P)
 
 } // namespace
 
-int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbs& Verbs, int NumVerbs,
-                   TModelUses& Models, TProblems& P)
+int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbList& Verbs, TModelUses& Models,
+                   TProblems& P)
 {
     if (!Lines.empty() && Lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0)
         P.Add("verbs.txt", 1, "the file starts with a byte-order mark; it shifts the columns of line 1");
     std::map<std::string, int> FirstLine;
     int Listed = 0;
     bool Groups[4] = {};
-    for (int I = 0; I < NumVerbs; ++I) {
+    for (int I = 0; I < static_cast<int>(Verbs.size()); ++I) {
         const TVerb& V = Verbs[I];
         if (!CheckColumns(Lines[I], V, I + 1, P)) continue;
         ++Listed;
         CheckInfinitive(V, I + 1, FirstLine, P);
         Groups[static_cast<int>(FindClassLetter(V.ClassLetter)->Group)] = true;
-        NoteModel(V, I + 1, Verbs, NumVerbs, Models, P);
+        NoteModel(V, I + 1, Verbs, Models, P);
     }
     if (!Groups[static_cast<int>(TVerbGroup::Regular)] || !Groups[static_cast<int>(TVerbGroup::Irregular)] ||
         !Groups[static_cast<int>(TVerbGroup::SemiIrregular)])
         P.Add("verbs.txt", 1,
               "the list needs at least one regular, one irregular and one semi-irregular verb");
-    CheckModelLetters(Verbs, NumVerbs, P);
+    CheckModelLetters(Verbs, P);
     return Listed;
 }
 

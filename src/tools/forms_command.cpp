@@ -94,31 +94,30 @@ int RunFormsCommand(const std::vector<std::string>& Args)
         }
     }
 
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    WhileReading("\"verbs.txt\"", [&] { LoadVerbList(Verbs, NumVerbs); });
+    TVerbList Verbs;
+    WhileReading("\"verbs.txt\"", [&] { Verbs = LoadVerbList(); });
 
     std::vector<TVerb> Chosen;
     if (Names.empty()) {
-        for (int I = 0; I < NumVerbs; ++I)
-            if (!Verbs[I].Infinitive.empty()) Chosen.push_back(Verbs[I]);
+        for (const TVerb& Verb : Verbs)
+            if (!Verb.Infinitive.empty()) Chosen.push_back(Verb);
     }
     // A verb asked for that is not listed is a wrong command line; the rows of
     // the others are printed all the same.
     bool AllListed = true;
     for (const std::string& Name : Names) {
-        const TVerb Verb = FindVerb(Name, Verbs, NumVerbs);
-        if (Verb.ClassLetter == NotListedLetter) {
+        const TVerb* Verb = Verbs.Find(Name);
+        if (!Verb || Verb->ClassLetter == NotListedLetter) {
             std::cerr << "quellar-data: the verb \"" << Name << "\" is not in verbs.txt\n";
             AllListed = false;
             continue;
         }
-        Chosen.push_back(Verb);
+        Chosen.push_back(*Verb);
     }
     TModelFileCache Cache;
     bool EveryVerbHasForms = true;
     for (const TVerb& Verb : Chosen) {
-        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        const TResolvedVerb Resolved = Verbs.Resolve(Verb);
         EveryVerbHasForms = WhileReading("the forms of \"" + Verb.Infinitive + "\" from \"" +
                                              ModelFileRelativeName(Resolved.ModelVerb) + "\"",
                                          [&] { return PrintVerb(Resolved, Cache, O); }) &&

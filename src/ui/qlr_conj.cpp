@@ -20,6 +20,8 @@
 #include "qlr_style.h"
 #include "ui_qlr_conj.h"
 
+using namespace Qt::StringLiterals;
+
 namespace qlr {
 
 namespace {
@@ -76,6 +78,52 @@ std::vector<TLegendLine> Legend(const TResolvedVerb& Verb, const TConjOptions& O
 
 } // namespace
 
+QString ConjCellName(const TSlot& Slot)
+{
+    switch (Slot.Tense) {
+    case TTense::Infinitive:
+        return u"edInfinitive"_s;
+    case TTense::Gerund:
+        return u"edGerund"_s;
+    case TTense::PastParticiple:
+        return u"edParticiple"_s;
+    default:
+        break;
+    }
+    QString Name = u"ed"_s;
+    switch (Slot.Mood) {
+    case TMood::Indicative:
+        Name += u"Ind"_s;
+        break;
+    case TMood::Subjunctive:
+        Name += u"Subj"_s;
+        break;
+    default:
+        Name += u"Imperative"_s;
+        break;
+    }
+    switch (Slot.Tense) {
+    case TTense::Present:
+        Name += u"Pres"_s;
+        break;
+    case TTense::Imperfect:
+        Name += u"Impf"_s;
+        break;
+    case TTense::Preterite:
+        Name += u"Pret"_s;
+        break;
+    case TTense::Future:
+        Name += u"Fut"_s;
+        break;
+    case TTense::Conditional:
+        Name += u"Cond"_s;
+        break;
+    default:
+        break;
+    }
+    return Name + QString::number(NumberIndex(Slot.Number)) + QString::number(PersonIndex(Slot.Person));
+}
+
 TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -89,19 +137,12 @@ TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     setPalette(P);
     setAutoFillBackground(true);
 
-    SlotCells = {ui->edInfinitive,   ui->edGerund,       ui->edParticiple,   nullptr,
-                 ui->edImperative12, ui->edImperative13, ui->edImperative21, ui->edImperative22,
-                 ui->edImperative23, ui->edIndPres11,    ui->edIndPres12,    ui->edIndPres13,
-                 ui->edIndPres21,    ui->edIndPres22,    ui->edIndPres23,    ui->edIndImpf11,
-                 ui->edIndImpf12,    ui->edIndImpf13,    ui->edIndImpf21,    ui->edIndImpf22,
-                 ui->edIndImpf23,    ui->edIndPret11,    ui->edIndPret12,    ui->edIndPret13,
-                 ui->edIndPret21,    ui->edIndPret22,    ui->edIndPret23,    ui->edIndFut11,
-                 ui->edIndFut12,     ui->edIndFut13,     ui->edIndFut21,     ui->edIndFut22,
-                 ui->edIndFut23,     ui->edIndCond11,    ui->edIndCond12,    ui->edIndCond13,
-                 ui->edIndCond21,    ui->edIndCond22,    ui->edIndCond23,    ui->edSubjPres11,
-                 ui->edSubjPres12,   ui->edSubjPres13,   ui->edSubjPres21,   ui->edSubjPres22,
-                 ui->edSubjPres23,   ui->edSubjImpf11,   ui->edSubjImpf12,   ui->edSubjImpf13,
-                 ui->edSubjImpf21,   ui->edSubjImpf22,   ui->edSubjImpf23};
+    // Each slot's cell by its name in the form; a form without one is a broken build.
+    for (const TSlot& Slot : SlotsInFillOrder()) {
+        QLineEdit* Cell = findChild<QLineEdit*>(ConjCellName(Slot));
+        if (!Cell) throw std::logic_error("The table has no cell " + ConjCellName(Slot).toStdString() + ".");
+        SlotCells[FillIndex(Slot)] = Cell;
+    }
 
     ConnectGuarded(ui->btAffirmative, &QPushButton::clicked, this, &TfConj::btAffirmativeClick);
     ConnectGuarded(ui->btNegative, &QPushButton::clicked, this, &TfConj::btNegativeClick);
@@ -157,8 +198,8 @@ void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender
     ui->stTitle->setText(QString::fromStdString(TableTitle(Verb.Verb.Infinitive, Form, Gender)));
     const std::vector<TConjCell> Cells = ComposeConjTable(Verb, Form, Gender, Options, ModelFile);
     for (const TConjCell& C : Cells) {
+        if (IsUnusedSlot(C.Slot)) continue; // its cell stands empty and disabled
         QLineEdit* Cell = CellOf(C.Slot);
-        if (!Cell) continue; // no imperative of the 1st person singular
         const QString Text = QString::fromStdString(C.Text);
         if (Cell->text() != Text) Cell->setText(Text);
         // A new palette makes a cell resolve its colours and repaint anew,

@@ -11,7 +11,7 @@
 
 #include "qlr_conj_render.h"
 #include "qlr_model_file.h"
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 
 class QLineEdit;
 class QShowEvent;
@@ -22,6 +22,10 @@ class TfConj;
 }
 
 namespace qlr {
+
+// The name in the form of the cell that shows Slot: "edIndPres11" for the
+// indicative present's 1st person singular, "edImperative23", "edGerund".
+QString ConjCellName(const TSlot& Slot);
 
 class TfConj : public QWidget {
     Q_OBJECT
@@ -59,7 +63,6 @@ private Q_SLOTS:
 private:
     // Lets the cells copy their frames instead of drawing each anew.
     void UseCellStyle();
-    // The cell that shows a slot; none for the imperative's 1st person singular.
     QLineEdit* CellOf(const TSlot& Slot) const { return SlotCells[FillIndex(Slot)]; }
     void FormActivate();
     // Reopens the model's form file (free when it is still the open one: an
@@ -74,7 +77,7 @@ private:
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& FModelFileCache;
-    std::array<QLineEdit*, SlotCount> SlotCells{}; // in fill order
+    std::array<QLineEdit*, SlotCount> SlotCells{}; // by FillIndex, found by ConjCellName
     TResolvedVerb FVerb;
     TForm FForm = TForm::Affirmative;
     TGender FGender = TGender::Masculine;

@@ -21,14 +21,10 @@ namespace {
 // of more lines than the text box sets up quickly is refused.
 QString ReadTextLines(const std::string& FileName)
 {
-    // A directory, a FIFO or an unreadable file throws here, naming the file.
-    const std::optional<TDataName> Name = TDataName::Make(FileName);
-    if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
-    const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
-    const std::string& Raw = File.Text;
-    if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
+    // A missing file, a directory, a FIFO or an unreadable file throws here, naming the file.
+    const std::string Raw = ReadNamedDataFile(FileName, MaxHelpTextBytes);
     if (const std::string Why = RefusedHelpText(Raw); !Why.empty())
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + Why + ".");
+        throw std::runtime_error(CannotReadFile(FileName, Why));
     const std::string Text = HelpTextForDisplay(Raw);
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }

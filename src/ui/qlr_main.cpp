@@ -12,11 +12,11 @@
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
 
+#include "number_text.h"
 #include "qlr_app.h"
 #include "qlr_captions.h"
 #include "qlr_colour.h"
@@ -50,28 +50,6 @@ void SetQuestionCaption(QLabel* Label, const QString& Caption)
     Label->setText(Caption);
     GrowToText(Label, DesignPx(71));
 }
-
-namespace {
-
-int StrToInt(const std::string& Text)
-{
-    const auto Fail = [&] { throw std::invalid_argument("\"" + Text + "\" is not a valid integer."); };
-    const std::size_t Begin = Text.find_first_not_of(' ');
-    if (Begin == std::string::npos) Fail();
-    const std::size_t End = Text.find_last_not_of(' ') + 1;
-    const char* First = Text.data() + Begin;
-    const char* Last = Text.data() + End;
-    if (*First == '+') {
-        ++First;
-        if (First == Last || *First < '0' || *First > '9') Fail();
-    }
-    int Value = 0;
-    const auto [Ptr, Error] = std::from_chars(First, Last, Value);
-    if (Error != std::errc() || Ptr != Last) Fail();
-    return Value;
-}
-
-} // namespace
 
 TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Others, QWidget* Parent)
     : QMainWindow(Parent), ui(std::make_unique<Ui::TfQuellar>()), FModelFileCache(ModelFileCache),
@@ -142,10 +120,10 @@ void TfQuellar::FormCreate()
     // An unreadable list is reported, and the window carries on without verbs:
     // the settings below still get their defaults.
     try {
-        LoadVerbList(FSettings.Verbs, FSettings.NumVerbs);
+        FSettings.Verbs = LoadVerbList();
         FSettings.VerbListError.clear();
     } catch (const std::exception& E) {
-        FSettings.NumVerbs = 0;
+        FSettings.Verbs = {};
         FSettings.VerbListError = E.what();
         ShowUnhandledError(E.what());
     }
@@ -300,24 +278,6 @@ void TfQuellar::mConjRepeatClick()
     btQuestionClick();
 }
 
-namespace {
-
-// The listed infinitives in list order, each once: the completions offered
-// while a verb for the table is typed.
-std::vector<std::string> ListedInfinitives(const TVerbs& Verbs, int NumVerbs)
-{
-    std::vector<std::string> Infinitives;
-    for (int I = 0; I < NumVerbs && I < static_cast<int>(Verbs.size()); ++I) {
-        const std::string& Infinitive = Verbs[I].Infinitive;
-        if (!Infinitive.empty() &&
-            std::find(Infinitives.begin(), Infinitives.end(), Infinitive) == Infinitives.end())
-            Infinitives.push_back(Infinitive);
-    }
-    return Infinitives;
-}
-
-} // namespace
-
 void TfQuellar::mConjConjClick()
 {
     if (!FSettings.VerbListError.empty()) {
@@ -327,32 +287,31 @@ void TfQuellar::mConjConjClick()
             TMessageKind::Error);
         return;
     }
-    const std::string Text = InputBox(AppCaption, "Enter verb to be conjugated", "",
-                                      ListedInfinitives(FSettings.Verbs, FSettings.NumVerbs));
+    const std::string Text =
+        InputBox(AppCaption, "Enter verb to be conjugated", "", FSettings.Verbs.Infinitives());
     if (Text.empty()) return;
     if (!EndsInEr(Text)) {
         ShowMessage("Invalid verb", "This application only conjuagtes verbs in -er!", TMessageKind::Error);
         return;
     }
-    FSettings.CurVerb = FindVerb(Text, FSettings.Verbs, FSettings.NumVerbs);
-    if (FSettings.CurVerb.ClassLetter == NotListedLetter) {
+    // A record of the class letter NotListedLetter counts as not listed.
+    const TVerb* Listed = FSettings.Verbs.Find(Text);
+    if (!Listed || Listed->ClassLetter == NotListedLetter) {
         ShowMessage("Unknown verb", "This application only conjuagtes the 100 verbs in the list!",
                     TMessageKind::Error);
         return;
     }
-    const TResolvedVerb Verb = ResolveVerb(FSettings.CurVerb, FSettings.Verbs, FSettings.NumVerbs);
-    FSettings.ModelVerb = Verb.ModelVerb;
-    if (FSettings.ModelVerb.Infinitive.empty()) {
-        ShowMessage("Unknown verb",
-                    "Could not determine conjugation type for " + FSettings.CurVerb.Infinitive,
+    const TResolvedVerb Verb = FSettings.Verbs.Resolve(*Listed);
+    if (Verb.ModelVerb.Infinitive.empty()) {
+        ShowMessage("Unknown verb", "Could not determine conjugation type for " + Listed->Infinitive,
                     TMessageKind::Error);
         return;
     }
-    const TModelFileState State = FModelFileCache.OpenModelFile(FSettings.ModelVerb);
+    const TModelFileState State = FModelFileCache.OpenModelFile(Verb.ModelVerb);
     if (State != TModelFileState::Forms) {
         // A table of bare pronouns would only puzzle the learner.
         ShowMessage("Unknown verb",
-                    "The forms of " + FSettings.CurVerb.Infinitive +
+                    "The forms of " + Listed->Infinitive +
                         " cannot be shown: " + ModelFileProblem(State, FModelFileCache.ModelFileName()) + ".",
                     TMessageKind::Error);
         return;

@@ -24,8 +24,8 @@
 #include "qlr_exercise.h"
 #include "qlr_model_file.h"
 #include "qlr_session.h"
+#include "qlr_verb.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 
 class QWidget;
 
@@ -42,14 +42,11 @@ class TfSelectEx;
 
 // What the main window itself keeps.
 struct TQuellarSettings {
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     std::string VerbListError;
     int QuestionsSetting = 20;
     TExerciseSelection Selection;
     bool UseImpPron = false;
-    TVerb CurVerb; // the last question's verb or the last table request's
-    TVerb ModelVerb;
 };
 
 // The windows that the main window's menu turns to.

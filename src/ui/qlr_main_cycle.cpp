@@ -53,8 +53,6 @@ void TfQuellar::ShowQuestion()
     const QString Caption =
         FSession.RepeatRound() ? QStringLiteral("Repeat %1/%2:") : QStringLiteral("Question %1/%2:");
     SetQuestionCaption(ui->laQuestion, Caption.arg(FSession.QuestionNo()).arg(FSession.QuestionsTotal()));
-    FSettings.CurVerb = FSession.Current().Verb.Verb;
-    FSettings.ModelVerb = FSession.Current().Verb.ModelVerb;
     ui->edExercise->setText(QString::fromStdString(FSession.Current().QuestionText));
     // setText, unlike clear, also forgets the undo history: Ctrl+Z must not
     // bring back the answer to the question before.
@@ -86,7 +84,7 @@ void TfQuellar::btQuestionClick()
                     TMessageKind::Error);
         return;
     }
-    if (FSettings.NumVerbs == 0) {
+    if (FSettings.Verbs.empty()) {
         ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
                     TMessageKind::Information);
         return;
@@ -96,8 +94,7 @@ void TfQuellar::btQuestionClick()
     const int Asked = FSession.QuestionNo();
     TQuestionOutcome Outcome;
     try {
-        Outcome = FSession.NextQuestion(FSettings.NumVerbs, FSettings.Verbs, FSettings.Selection, Options,
-                                        FModelFileCache);
+        Outcome = FSession.NextQuestion(FSettings.Verbs, FSettings.Selection, Options, FModelFileCache);
     } catch (...) {
         // A failed draw (an unreadable model file) must not leave a half-posed question.
         ResetExercise(FSettings.QuestionsSetting);

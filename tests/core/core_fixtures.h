@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "qlr_verbs.h"
+#include "qlr_verb.h"
 #include "text_file.h"
 
 // The tests speak the program's own names.
@@ -15,7 +15,7 @@ using namespace qlr;
 
 namespace coretest {
 
-// Verb with the model the test names, resolved as ResolveVerb resolves it
+// Verb with the model the test names, resolved as TVerbList::Resolve resolves it
 // when that is the verb's model.
 inline TResolvedVerb Resolved(const TVerb& Verb, const TVerb& ModelVerb)
 {

@@ -52,9 +52,8 @@ TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)
 {
     ASSERT_EQ(::mkfifo("verbs.txt", 0600), 0);
     ASSERT_EQ(::mkfifo("verbs/vender.ini", 0600), 0);
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+    TVerbList Verbs;
+    EXPECT_EQ(ErrorOf([&] { Verbs = LoadVerbList(); }),
               "Cannot read the file \"verbs.txt\": is not a regular file.");
     TModelFileCache Cache;
     EXPECT_EQ(ErrorOf([&] {
@@ -64,12 +63,30 @@ TEST_F(DataFile, AFifoIsRefusedAtOnceInsteadOfBlocking)
     EXPECT_EQ(Cache.State(), TModelFileState::Unreadable);
 }
 
+// Every file the program must find says so in the same words.
+TEST_F(DataFile, ANamedFileMissingOrOutsideTheFolderThrowsTheOneMessage)
+{
+    const struct {
+        const char* Name;
+        const char* Message;
+    } Cases[] = {
+        {"help.txt", "Cannot read the file \"help.txt\": it does not exist."},
+        {"verbs/none.ini", "Cannot read the file \"verbs/none.ini\": it does not exist."},
+        {"../help.txt", "Cannot read the file \"../help.txt\": the name is refused."},
+        {"/etc/passwd", "Cannot read the file \"/etc/passwd\": the name is refused."},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ErrorOf([&] { ReadNamedDataFile(C.Name, MaxHelpTextBytes); }), C.Message);
+    EXPECT_EQ(ErrorOf([&] { LoadVerbList(); }), "Cannot read the file \"verbs.txt\": it does not exist.");
+    Write("help.txt", "Quellar\n");
+    EXPECT_EQ(ReadNamedDataFile("help.txt", MaxHelpTextBytes), "Quellar\n");
+}
+
 TEST_F(DataFile, ADeviceBehindASymlinkIsRefused)
 {
     fs::create_symlink("/dev/zero", "verbs.txt");
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+    TVerbList Verbs;
+    EXPECT_EQ(ErrorOf([&] { Verbs = LoadVerbList(); }),
               "Cannot read the file \"verbs.txt\": is not a regular file.");
 }
 
@@ -77,10 +94,9 @@ TEST_F(DataFile, ASymlinkToARegularFileIsFollowed)
 {
     Write("real.txt", "comer          R to eat\n");
     fs::create_symlink("real.txt", "verbs.txt");
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    LoadVerbList(Verbs, NumVerbs);
-    EXPECT_EQ(NumVerbs, 1);
+    TVerbList Verbs;
+    Verbs = LoadVerbList();
+    EXPECT_EQ(Verbs.size(), 1u);
     EXPECT_EQ(Verbs[0].Infinitive, "comer");
 }
 
@@ -106,17 +122,16 @@ TEST_F(DataFile, TheVerbListIsReadOnlyToItsHundredthLine)
         Lines += "comer          R to eat\r\n";
     Write("verbs.txt", Lines);
     fs::resize_file("verbs.txt", 200ull * 1024 * 1024);
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
-    EXPECT_EQ(NumVerbs, 100);
+    TVerbList Verbs;
+    ASSERT_NO_THROW(Verbs = LoadVerbList());
+    EXPECT_EQ(Verbs.size(), 100u);
     EXPECT_EQ(Verbs[99].Infinitive, "comer");
 
     // Lines up to the hundredth that together pass the limit are refused.
     Write("verbs.txt", std::string(MaxVerbListBytes + 1, 'a'));
-    EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+    EXPECT_EQ(ErrorOf([&] { Verbs = LoadVerbList(); }),
               "Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.");
-    EXPECT_EQ(NumVerbs, 100);
+    EXPECT_EQ(Verbs.size(), 100u);
 }
 
 // 100 verb lines whose 100th line, with its line end, ends Past bytes after
@@ -144,11 +159,10 @@ TEST_F(DataFile, TheVerbListIsRefusedExactlyWhenItsHundredthLineEndsPastTheLimit
             SCOPED_TRACE("the 100th line ends " + std::to_string(Edge.Past) + " bytes past the limit, " +
                          std::to_string(LineEnd.size()) + "-byte line ends");
             Write("verbs.txt", ListEndingAt(Edge.Past, LineEnd));
-            TVerbs Verbs;
-            int NumVerbs = 0;
+            TVerbList Verbs;
             if (Edge.Read) {
-                ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
-                EXPECT_EQ(NumVerbs, 100);
+                ASSERT_NO_THROW(Verbs = LoadVerbList());
+                EXPECT_EQ(Verbs.size(), 100u);
                 EXPECT_EQ(Verbs[99].Infinitive, "beber");
                 EXPECT_EQ(
                     CountLinesFrom(
@@ -156,7 +170,7 @@ TEST_F(DataFile, TheVerbListIsRefusedExactlyWhenItsHundredthLineEndsPastTheLimit
                         ReadDataFileLines(*TDataName::Make("verbs.txt"), MaxVerbListBytes, 100).Text.size()),
                     1u);
             } else {
-                EXPECT_EQ(ErrorOf([&] { LoadVerbList(Verbs, NumVerbs); }),
+                EXPECT_EQ(ErrorOf([&] { Verbs = LoadVerbList(); }),
                           "Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.");
             }
         }

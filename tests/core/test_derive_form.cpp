@@ -11,8 +11,8 @@
 #include "core_fixtures.h"
 #include "grammar_words.h"
 #include "ini_file.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
-#include "qlr_verbs.h"
 
 using namespace qlr;
 

@@ -17,8 +17,8 @@
 #include "grammar_words.h"
 #include "qlr_exercise.h"
 #include "qlr_model_file.h"
+#include "qlr_verb.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 
 using namespace qlr;
 
@@ -201,11 +201,9 @@ protected:
         TVerb CurVerb;
         std::string Text, Answer;
     };
-    TPicked Pick(int NumVerbs, const TVerbs& Verbs, TClassSet Classes, const TSelection& S)
+    TPicked Pick(const TVerbList& Verbs, TClassSet Classes, const TSelection& S)
     {
-        const qlr::TQuestion Q =
-            PickExerciseVerb(NumVerbs, Verbs, ExerciseSelection(S, Classes), {}, Cache, Random);
-        EXPECT_EQ(Q.Verb.ModelVerb.Infinitive, GetModelVerb(Verbs, NumVerbs, Q.Verb.Verb).Infinitive);
+        const qlr::TQuestion Q = PickExerciseVerb(Verbs, ExerciseSelection(S, Classes), {}, Cache, Random);
         return {Q.Verb.Verb, Q.QuestionText, Q.ExpectedAnswer};
     }
 
@@ -607,18 +605,9 @@ TEST(StripMarkup, RemovesEveryHyphenAndTheFirstOfEachMark)
 
 // A verb list of every class; the exercise fixture holds the files of
 // "vender", "tener" and "soler" only.
-struct TExerciseList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TExerciseList()
-    {
-        const TVerb Listed[] = {
-            {"comer", "", 'R'}, {"beber", "", 'T'},    {"detener", "", 'i'}, {"tener", "", 'I'},
-            {"soler", "", 'S'}, {"entender", "", 's'}, {"", "", '\0'},       {"correr", "", 'r'},
-        };
-        for (const TVerb& V : Listed)
-            Verbs[NumVerbs++] = V;
-    }
+const TVerbList ExerciseList{
+    {"comer", "", 'R'}, {"beber", "", 'T'},    {"detener", "", 'i'}, {"tener", "", 'I'},
+    {"soler", "", 'S'}, {"entender", "", 's'}, {"", "", '\0'},       {"correr", "", 'r'},
 };
 
 const std::map<std::string, std::string> ModelFileOfVerb{
@@ -647,12 +636,10 @@ class PickVerb : public Exercise, public ::testing::WithParamInterface<TPickCase
 
 TEST_P(PickVerb, DrawsEveryAdmittedVerbAndNoOther)
 {
-    const TExerciseList List;
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 3000; ++I) {
-        const auto [CurVerb, Text, Answer] =
-            Pick(List.NumVerbs, List.Verbs, GetParam().Classes, DefaultSelection);
+        const auto [CurVerb, Text, Answer] = Pick(ExerciseList, GetParam().Classes, DefaultSelection);
         EXPECT_TRUE(StartsWith(Text, CurVerb.Infinitive + ",")) << Text;
         EXPECT_EQ(Cache.ModelFileName(), ModelFileOfVerb.at(CurVerb.Infinitive)) << CurVerb.Infinitive;
         Drawn.insert(CurVerb.Infinitive);
@@ -677,13 +664,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"detener", "", 'i'};
-    Verbs[1] = {"comer", "", 'R'};
+    const TVerbList Verbs{{"detener", "", 'i'}, {"comer", "", 'R'}};
     TWorkingDir Dir(FixturePath("exercise"));
     std::set<std::string> Drawn;
     for (int I = 0; I < 2000; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(2, Verbs, AllClasses, EveryMood);
+        const auto [CurVerb, Text, Answer] = Pick(Verbs, AllClasses, EveryMood);
         Drawn.insert(CurVerb.Infinitive);
         if (CurVerb.Infinitive == "comer") {
             const auto Found = ComerQuestions.find(Text);
@@ -700,16 +685,12 @@ TEST_F(Exercise, PickedVerbIsAskedFromItsOwnModelFile)
 
 TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    Verbs[1] = {"beber", "", 'R'};
-    Verbs[2] = {"tener", "", 'I'};
-    Verbs[3] = {"comer", "", 'R'};
+    const TVerbList Verbs{{"comer", "", 'R'}, {"beber", "", 'R'}, {"tener", "", 'I'}, {"comer", "", 'R'}};
     TWorkingDir Dir(FixturePath("exercise"));
     const int Draws = 6000;
     int ComerCount = 0;
     for (int I = 0; I < Draws; ++I) {
-        const auto [CurVerb, Text, Answer] = Pick(4, Verbs, {Regular}, DefaultSelection);
+        const auto [CurVerb, Text, Answer] = Pick(Verbs, {Regular}, DefaultSelection);
         ASSERT_EQ(CurVerb.ClassLetter, 'R');
         ComerCount += CurVerb.Infinitive == "comer";
     }
@@ -719,7 +700,6 @@ TEST_F(Exercise, AVerbListedTwiceIsDrawnTwiceAsOften)
 struct TNoVerbCase {
     const char* Name;
     std::vector<TVerb> Listed;
-    int NumVerbs;
     TClassSet Classes;
 };
 
@@ -733,38 +713,30 @@ class NoAdmittedVerb : public Exercise, public ::testing::WithParamInterface<TNo
 TEST_P(NoAdmittedVerb, ThrowsInsteadOfDrawingForever)
 {
     const TNoVerbCase& C = GetParam();
-    TVerbs Verbs{};
-    for (std::size_t I = 0; I < C.Listed.size(); ++I)
-        Verbs[I] = C.Listed[I];
-    EXPECT_FALSE(AnyVerbAdmitted(C.NumVerbs, Verbs, ExerciseSelection({}, C.Classes)));
-    EXPECT_THROW(Pick(C.NumVerbs, Verbs, C.Classes, DefaultSelection), std::logic_error);
+    const TVerbList Verbs(C.Listed);
+    EXPECT_FALSE(Verbs.AnyAdmitted(ExerciseSelection({}, C.Classes)));
+    EXPECT_THROW(Pick(Verbs, C.Classes, DefaultSelection), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoAdmittedVerb,
     ::testing::Values(
-        TNoVerbCase{"EmptyList", {}, 0, AllClasses},
-        TNoVerbCase{"NoClassChosen", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, 3, {}},
-        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, 2, {Regular}},
-        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, 2, {Irregular}},
-        TNoVerbCase{"AdmittedVerbBeyondTheCount",
-                    {{"comer", "", 'R'}, {"leer", "", 'S'}, {"tener", "", 'I'}},
-                    2,
-                    {Irregular}}),
+        TNoVerbCase{"EmptyList", {}, AllClasses},
+        TNoVerbCase{"NoClassChosen", {{"comer", "", 'R'}, {"tener", "", 'I'}, {"leer", "", 'S'}}, {}},
+        TNoVerbCase{"PlainRegularOnlyUnderAll", {{"beber", "", 'T'}, {"correr", "", 'r'}}, {Regular}},
+        TNoVerbCase{"NoIrregularListed", {{"comer", "", 'R'}, {"creer", "", 's'}}, {Irregular}}),
     [](const ::testing::TestParamInfo<TNoVerbCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(AnyVerbAdmitted, TrueWhenOneListedVerbFits)
+TEST(VerbListAnyAdmitted, TrueWhenOneListedVerbFits)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"beber", "", 'T'};
-    Verbs[1] = {"", "", '\0'};
-    Verbs[2] = {"entender", "", 's'};
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, AllClasses)));
-    EXPECT_TRUE(AnyVerbAdmitted(1, Verbs, ExerciseSelection({}, AllClasses)));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {SemiIrregular})));
-    EXPECT_TRUE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {Regular, SemiIrregular})));
-    EXPECT_FALSE(AnyVerbAdmitted(2, Verbs, ExerciseSelection({}, {SemiIrregular})));
-    EXPECT_FALSE(AnyVerbAdmitted(3, Verbs, ExerciseSelection({}, {Regular, Irregular})));
+    const TVerbList Verbs{{"beber", "", 'T'}, {"", "", '\0'}, {"entender", "", 's'}};
+    const TVerbList FirstTwo{Verbs[0], Verbs[1]};
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, AllClasses)));
+    EXPECT_TRUE(TVerbList{Verbs[0]}.AnyAdmitted(ExerciseSelection({}, AllClasses)));
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, {SemiIrregular})));
+    EXPECT_TRUE(Verbs.AnyAdmitted(ExerciseSelection({}, {Regular, SemiIrregular})));
+    EXPECT_FALSE(FirstTwo.AnyAdmitted(ExerciseSelection({}, {SemiIrregular})));
+    EXPECT_FALSE(Verbs.AnyAdmitted(ExerciseSelection({}, {Regular, Irregular})));
 }
 
 } // namespace

@@ -44,32 +44,7 @@ TEST(Grammar, EverySlotOnceAndFillIndexIsItsPosition)
     // The persons of a mood: singular 1st to 3rd, then plural 1st to 3rd.
     EXPECT_EQ(Name(Slots[3]), "imperative/imperative/singular/1st person");
     EXPECT_EQ(Name(Slots[8]), "imperative/imperative/plural/3rd person");
-    EXPECT_EQ(Name(Slots[50]), "subjunctive/imperfect/plural/3rd person");
-}
-
-TEST(Grammar, SectionAndKeyOfEachKindOfSlot)
-{
-    struct TCase {
-        TSlot Slot;
-        const char* Section;
-        const char* Key;
-    };
-    const TCase Cases[] = {
-        {{TMood::Infinitive, TTense::Infinitive}, "infinitive", "P00"},
-        {{TMood::Participle, TTense::Gerund}, "gerund", "P00"},
-        {{TMood::Participle, TTense::PastParticiple}, "past_participle", "P00"},
-        {{TMood::Imperative, TTense::Imperative, TNumber::Plural, TPerson::Third}, "imperative", "P23"},
-        {{TMood::Indicative, TTense::Conditional, TNumber::Plural, TPerson::First},
-         "indicative_conditional",
-         "P21"},
-        {{TMood::Subjunctive, TTense::Imperfect, TNumber::Singular, TPerson::Second},
-         "subjunctive_imperfect",
-         "P12"},
-    };
-    for (const TCase& C : Cases) {
-        EXPECT_EQ(SlotSection(C.Slot), C.Section) << Name(C.Slot);
-        EXPECT_EQ(SlotKey(C.Slot), C.Key) << Name(C.Slot);
-    }
+    EXPECT_EQ(Name(Slots[SlotCount - 1]), "subjunctive/imperfect/plural/3rd person");
 }
 
 TEST(Grammar, StressedAndUnusedSlots)

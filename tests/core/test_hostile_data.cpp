@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "qlr_conj_render.h"
+#include "qlr_derive.h"
 #include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
@@ -40,10 +41,9 @@ bool AsOrdinaryUser(bool (*Attempt)())
 
 bool VerbListLoadThrows()
 {
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     try {
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     } catch (const std::runtime_error& E) {
         return std::string(E.what()).find("verbs.txt") != std::string::npos;
     }
@@ -86,10 +86,10 @@ protected:
         std::ofstream(Name, std::ios::binary) << Content;
     }
     // Every slot of every listed verb, composed and rendered.
-    void ComposeEverything(const TVerbs& Verbs, int NumVerbs)
+    void ComposeEverything(const TVerbList& Verbs)
     {
-        for (int I = 0; I < NumVerbs; ++I) {
-            const TResolvedVerb Verb = ResolveVerb(Verbs[I], Verbs, NumVerbs);
+        for (const TVerb& Listed : Verbs) {
+            const TResolvedVerb Verb = Verbs.Resolve(Listed);
             Cache.OpenModelFile(Verb.ModelVerb);
             for (const TSlot& S : SlotsInFillOrder()) {
                 std::string Form =
@@ -109,12 +109,10 @@ protected:
 
 TEST_F(HostileData, VerbListThatCannotBeReadThrowsNamingTheFileAndChangesNothing)
 {
-    TVerbs Verbs;
-    Verbs[0].Infinitive = "kept";
-    int NumVerbs = 7;
+    TVerbList Verbs{{"kept", "", 'R'}};
     // Missing.
     try {
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
         FAIL() << "a missing verbs.txt was read";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("verbs.txt"), std::string::npos) << E.what();
@@ -122,13 +120,13 @@ TEST_F(HostileData, VerbListThatCannotBeReadThrowsNamingTheFileAndChangesNothing
     // A directory in its place.
     fs::create_directory("verbs.txt");
     try {
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
         FAIL() << "a directory was read as verbs.txt";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("verbs.txt"), std::string::npos);
         EXPECT_NE(std::string(E.what()).find("directory"), std::string::npos) << E.what();
     }
-    EXPECT_EQ(NumVerbs, 7);
+    ASSERT_EQ(Verbs.size(), 1u);
     EXPECT_EQ(Verbs[0].Infinitive, "kept");
 }
 
@@ -163,20 +161,18 @@ TEST_F(HostileData, OddVerbListsAreReadToTheirEnd)
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         Write("verbs.txt", C.Content);
-        TVerbs Verbs;
-        int NumVerbs = -1;
-        ASSERT_NO_THROW(LoadVerbList(Verbs, NumVerbs));
+        TVerbList Verbs;
+        ASSERT_NO_THROW(Verbs = LoadVerbList());
         if (C.ExpectedVerbs >= 0) {
-            EXPECT_EQ(NumVerbs, C.ExpectedVerbs);
+            EXPECT_EQ(Verbs.size(), static_cast<std::size_t>(C.ExpectedVerbs));
         }
-        EXPECT_GE(NumVerbs, 0);
-        EXPECT_LE(NumVerbs, 100);
-        for (int I = 0; I < NumVerbs; ++I) {
-            EXPECT_LE(utf8::Length(Verbs[I].Infinitive), 15);
+        EXPECT_LE(Verbs.size(), 100u);
+        for (const TVerb& Verb : Verbs) {
+            EXPECT_LE(utf8::Length(Verb.Infinitive), 15);
             // Records are copied with every exercise draw.
-            EXPECT_LE(utf8::Length(Verbs[I].Note), MaxNoteLength);
+            EXPECT_LE(utf8::Length(Verb.Note), MaxNoteLength);
         }
-        ComposeEverything(Verbs, NumVerbs);
+        ComposeEverything(Verbs);
     }
 }
 
@@ -203,10 +199,8 @@ TEST_F(HostileData, UnreadableModelFileThrows)
 TEST_F(HostileData, OddModelFilesStillGiveForms)
 {
     Write("verbs.txt", "vender         T to sell\ncomer          R to eat\n");
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    LoadVerbList(Verbs, NumVerbs);
-    const TResolvedVerb Comer = ResolveVerb(Verbs[1], Verbs, NumVerbs);
+    const TVerbList Verbs = LoadVerbList();
+    const TResolvedVerb Comer = Verbs.Resolve(Verbs[1]);
     auto Present1 = [&] {
         Cache.OpenModelFile(Comer.ModelVerb);
         return ComposeForm(Comer, {TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
@@ -234,7 +228,7 @@ TEST_F(HostileData, OddModelFilesStillGiveForms)
         fs::remove("verbs/vender.ini");
         if (std::string(C.Name) != "missing") Write("verbs/vender.ini", C.Content);
         EXPECT_EQ(Present1(), C.Expected);
-        ComposeEverything(Verbs, NumVerbs);
+        ComposeEverything(Verbs);
     }
 }
 

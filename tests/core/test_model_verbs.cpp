@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
 #include "core_fixtures.h"
+#include "qlr_derive.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 #include "qlr_verbs_models.h"
 
 using namespace qlr;
@@ -27,20 +28,11 @@ using coretest::TWorkingDir;
 
 // A list that holds some model verbs and lacks others ("mover", "poner",
 // "traer", "caer"), so that both kinds of model record are seen.
-struct TModelList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TModelList()
-    {
-        const TVerb Listed[] = {
-            {"comer", "to eat", 'R'},     {"vender", "to sell", 'R'}, {"ser", "to be", 'I'},
-            {"oler", "to smell", 'S'},    {"hacer", "to do", 'I'},    {"tener", "to have", 'I'},
-            {"leer", "to read", 'S'},     {"perder", "to lose", 'S'}, {"vender", "listed twice", 'T'},
-            {"mantener", "to keep", 'i'},
-        };
-        for (const TVerb& V : Listed)
-            Verbs[NumVerbs++] = V;
-    }
+const TVerbList ModelList{
+    {"comer", "to eat", 'R'},     {"vender", "to sell", 'R'}, {"ser", "to be", 'I'},
+    {"oler", "to smell", 'S'},    {"hacer", "to do", 'I'},    {"tener", "to have", 'I'},
+    {"leer", "to read", 'S'},     {"perder", "to lose", 'S'}, {"vender", "listed twice", 'T'},
+    {"mantener", "to keep", 'i'},
 };
 
 struct TModelCase {
@@ -60,9 +52,8 @@ class ModelVerb : public ::testing::TestWithParam<TModelCase> {};
 
 TEST_P(ModelVerb, ClassLetterAndEndingSelectTheModel)
 {
-    const TModelList List;
     const TModelCase& C = GetParam();
-    const TVerb Model = GetModelVerb(List.Verbs, List.NumVerbs, C.Verb);
+    const TVerb Model = ModelList.Resolve(C.Verb).ModelVerb;
     EXPECT_EQ(Model.Infinitive, C.ModelInfinitive);
     EXPECT_EQ(Model.ClassLetter, C.ModelClass);
     EXPECT_EQ(Model.Note, C.ModelNote);
@@ -111,17 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelVerb, VenderMissingFromTheListStillNamesVender)
 {
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    const TVerb Model = GetModelVerb(Verbs, 1, Verbs[0]);
+    const TVerbList Verbs{{"comer", "", 'R'}};
+    const TVerb Model = Verbs.Resolve(Verbs[0]).ModelVerb;
     EXPECT_EQ(Model.Infinitive, "vender");
     EXPECT_EQ(Model.ClassLetter, '?');
-    EXPECT_EQ(GetModelVerb(Verbs, 0, Verbs[0]).Infinitive, "vender");
+    EXPECT_EQ(TVerbList().Resolve(Verbs[0]).ModelVerb.Infinitive, "vender");
 }
 
-TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
+TEST(VerbListResolve, CarriesTheClassTheModelsFamilyAndTheModelRecord)
 {
-    const TModelList List;
     struct TCase {
         TVerb Verb;
         char Class;         // '\0': no class
@@ -140,7 +129,7 @@ TEST(ResolveVerb, CarriesTheClassTheModelsFamilyAndTheModelRecord)
         {{"vivir", "", 'i'}, 'i', "", "", ""}, // no family fits
     };
     for (const TCase& C : Cases) {
-        const TResolvedVerb R = ResolveVerb(C.Verb, List.Verbs, List.NumVerbs);
+        const TResolvedVerb R = ModelList.Resolve(C.Verb);
         const std::string Name = C.Verb.Infinitive + " " + std::string(1, C.Verb.ClassLetter);
         EXPECT_EQ(R.Verb.Infinitive, C.Verb.Infinitive) << Name;
         EXPECT_EQ(R.Class ? R.Class->Letter : '\0', C.Class) << Name;
@@ -162,6 +151,53 @@ void PrintTo(const TNameCase& C, std::ostream* Os)
 }
 
 class ModelFileNames : public ::testing::TestWithParam<TNameCase> {};
+
+// The data format's names, one pair per slot: a change of a word shown to the
+// learner must not move them.
+TEST(ModelFileSections, SectionAndKeyOfEachKindOfSlot)
+{
+    struct TCase {
+        TSlot Slot;
+        const char* Section;
+        const char* Key;
+    };
+    const TCase Cases[] = {
+        {{TMood::Infinitive, TTense::Infinitive}, "infinitive", "P00"},
+        {{TMood::Participle, TTense::Gerund}, "gerund", "P00"},
+        {{TMood::Participle, TTense::PastParticiple}, "past_participle", "P00"},
+        {{TMood::Imperative, TTense::Imperative, TNumber::Plural, TPerson::Third}, "imperative", "P23"},
+        {{TMood::Indicative, TTense::Present, TNumber::Singular, TPerson::First},
+         "indicative_present",
+         "P11"},
+        {{TMood::Indicative, TTense::Imperfect, TNumber::Singular, TPerson::Third},
+         "indicative_imperfect",
+         "P13"},
+        {{TMood::Indicative, TTense::Preterite, TNumber::Plural, TPerson::Second},
+         "indicative_preterite",
+         "P22"},
+        {{TMood::Indicative, TTense::Future, TNumber::Singular, TPerson::Second}, "indicative_future", "P12"},
+        {{TMood::Indicative, TTense::Conditional, TNumber::Plural, TPerson::First},
+         "indicative_conditional",
+         "P21"},
+        {{TMood::Subjunctive, TTense::Present, TNumber::Plural, TPerson::Third},
+         "subjunctive_present",
+         "P23"},
+        {{TMood::Subjunctive, TTense::Imperfect, TNumber::Singular, TPerson::Second},
+         "subjunctive_imperfect",
+         "P12"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Section);
+        EXPECT_EQ(SectionName(C.Slot), C.Section);
+        EXPECT_EQ(KeyName(C.Slot), C.Key);
+    }
+    std::set<std::pair<std::string_view, std::string_view>> Names;
+    for (const TSlot& S : SlotsInFillOrder()) {
+        EXPECT_FALSE(SectionName(S).empty());
+        Names.emplace(SectionName(S), KeyName(S));
+    }
+    EXPECT_EQ(Names.size(), SlotCount);
+}
 
 TEST_P(ModelFileNames, IsVerbsFolderInfinitiveAndIni)
 {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "qlr_conj_render.h"
+#include "qlr_derive.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 
 using namespace qlr;
 
@@ -101,7 +101,7 @@ TEST_P(Colour, ByMarkClassAndOptions)
     Options.ConjColorIrreg = C.ColorIrreg;
     Options.ConjColorSame = C.ColorSame;
     Options.ConjSep2 = C.Sep2;
-    EXPECT_EQ(IrregularityColour(ResolveVerb(Verb, TVerbs{}, 0), C.Form, Options), C.Expected);
+    EXPECT_EQ(IrregularityColour(TVerbList().Resolve(Verb), C.Form, Options), C.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,8 +160,8 @@ TEST(Colour, OnlyTheClassLetterOfTheVerbCounts)
     // The infinitive and note play no part.
     const TVerb A{"vender", "", 'I'};
     const TVerb B{"", "irregular in name only", 'I'};
-    EXPECT_EQ(IrregularityColour(ResolveVerb(A, TVerbs{}, 0), "x*", TConjOptions{}), clOrange);
-    EXPECT_EQ(IrregularityColour(ResolveVerb(B, TVerbs{}, 0), "x*", TConjOptions{}), clOrange);
+    EXPECT_EQ(IrregularityColour(TVerbList().Resolve(A), "x*", TConjOptions{}), clOrange);
+    EXPECT_EQ(IrregularityColour(TVerbList().Resolve(B), "x*", TConjOptions{}), clOrange);
 }
 
 TEST(Colour, ValuesAreTheToolkitColours)

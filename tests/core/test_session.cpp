@@ -35,26 +35,17 @@ TExerciseSelection EverythingSelected()
 
 // comer and tener, whose model files the exercise fixture holds, and beber
 // whose model is vender too.
-struct TList {
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    TList()
-    {
-        for (const TVerb& V : {TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'}})
-            Verbs[NumVerbs++] = V;
-    }
-};
+const TVerbList List{{"vender", "", 'T'}, {"comer", "", 'R'}, {"tener", "", 'I'}};
 
 class Session : public ::testing::Test {
 protected:
     void SetUp() override { S.Random().SeedRandom(20240611u); }
     TQuestionOutcome Next(const TExerciseSelection& Selection = {})
     {
-        return S.NextQuestion(List.NumVerbs, List.Verbs, Selection, {}, Cache);
+        return S.NextQuestion(List, Selection, {}, Cache);
     }
 
     TWorkingDir Dir{FixturePath("exercise")};
-    TList List;
     TModelFileCache Cache;
     TExerciseSession S;
 };
@@ -116,7 +107,7 @@ TEST_F(Session, TheSameSeedGivesTheSameQuestionsAsTheDrawItself)
         ASSERT_EQ(Next(), TQuestionOutcome::Asked);
         TQuestion Direct;
         do
-            Direct = PickExerciseVerb(List.NumVerbs, List.Verbs, {}, {}, Own, Random);
+            Direct = PickExerciseVerb(List, {}, {}, Own, Random);
         while (Direct.ExpectedAnswer == "n/a");
         EXPECT_EQ(S.Current().QuestionText, Direct.QuestionText);
         EXPECT_EQ(S.Current().ExpectedAnswer, Direct.ExpectedAnswer);
@@ -139,18 +130,17 @@ TEST(SessionWithoutForms, GivesUpNamingTheModelFileThatIsMissing)
     fs::create_directories(Folder / "verbs");
     {
         TWorkingDir Dir(Folder);
-        TVerbs Verbs{};
-        Verbs[0] = {"tener", "", 'I'};
+        const TVerbList Verbs{{"tener", "", 'I'}};
         TModelFileCache Cache;
         TExerciseSession S;
         S.ResetExercise(5);
-        EXPECT_EQ(S.NextQuestion(1, Verbs, {}, {}, Cache), TQuestionOutcome::NoAskableForm);
+        EXPECT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::NoAskableForm);
         EXPECT_EQ(S.NoFormsReason(), "the model form file \"./verbs/tener.ini\" is missing");
 
         // One form only: the draw goes on until it is that one.
         std::ofstream("verbs/tener.ini") << "[indicative_present]\nP11=ten-g--o#\n";
         S.ResetExercise(5);
-        EXPECT_EQ(S.NextQuestion(1, Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+        EXPECT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
         EXPECT_EQ(S.Current().ExpectedAnswer, "yo tengo");
         EXPECT_EQ(S.NoFormsReason(), "");
     }
@@ -164,13 +154,11 @@ namespace {
 TEST(SessionEnd, AnsweringTheLastQuestionEndsTheRound)
 {
     TWorkingDir Dir{FixturePath("exercise")};
-    TVerbs Verbs{};
-    Verbs[0] = {"comer", "", 'R'};
-    Verbs[1] = {"vender", "", 'T'};
+    const TVerbList Verbs{{"comer", "", 'R'}, {"vender", "", 'T'}};
     TModelFileCache Cache;
     TExerciseSession S;
     S.ResetExercise(1);
-    ASSERT_EQ(S.NextQuestion(2, Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+    ASSERT_EQ(S.NextQuestion(Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
     EXPECT_FALSE(S.CheckAnswer(""));
     EXPECT_EQ(S.State(), TSessionState::Ended);
     EXPECT_EQ(S.Score(), 0.0);
@@ -203,11 +191,8 @@ namespace {
 TEST(SessionDraws, AFixedSeedGivesTheseQuestions)
 {
     TWorkingDir Dir{FixturePath("exercise")};
-    TVerbs Verbs{};
-    int NumVerbs = 0;
-    for (const TVerb& V : {TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'},
-                           TVerb{"detener", "", 'i'}, TVerb{"soler", "", 'S'}})
-        Verbs[NumVerbs++] = V;
+    const TVerbList Verbs{TVerb{"vender", "", 'T'}, TVerb{"comer", "", 'R'}, TVerb{"tener", "", 'I'},
+                          TVerb{"detener", "", 'i'}, TVerb{"soler", "", 'S'}};
     const TExerciseSelection Everything = EverythingSelected();
     TModelFileCache Cache;
     TExerciseSession S;
@@ -215,7 +200,7 @@ TEST(SessionDraws, AFixedSeedGivesTheseQuestions)
     S.ResetExercise(30);
     std::vector<std::string> Asked;
     for (int I = 0; I < 30; ++I) {
-        ASSERT_EQ(S.NextQuestion(NumVerbs, Verbs, Everything, {true, {}}, Cache), TQuestionOutcome::Asked);
+        ASSERT_EQ(S.NextQuestion(Verbs, Everything, {true, {}}, Cache), TQuestionOutcome::Asked);
         Asked.push_back(S.Current().QuestionText + " = " + S.Current().ExpectedAnswer);
     }
     const std::vector<std::string> Expected{
@@ -262,20 +247,18 @@ namespace {
 // A round of Count questions answered by Answer(I) (I from 1): true answers
 // right, false answers wrong, nothing skips. The questions asked, in order.
 template <typename TAnswer>
-std::vector<TQuestion> PlayRound(TExerciseSession& S, TList& List, TModelFileCache& Cache, int Count,
-                                 TAnswer Answer)
+std::vector<TQuestion> PlayRound(TExerciseSession& S, const TVerbList& List, TModelFileCache& Cache,
+                                 int Count, TAnswer Answer)
 {
     std::vector<TQuestion> Asked;
     for (int I = 1; I <= Count; ++I) {
-        EXPECT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
-                  TQuestionOutcome::Asked);
+        EXPECT_EQ(S.NextQuestion(List, EverythingSelected(), {}, Cache), TQuestionOutcome::Asked);
         Asked.push_back(S.Current());
         const std::optional<bool> Right = Answer(I);
         if (Right) S.CheckAnswer(*Right ? S.Current().ExpectedAnswer : S.Current().ExpectedAnswer + "x");
     }
     if (S.State() != TSessionState::Ended) {
-        EXPECT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
-                  TQuestionOutcome::ExerciseEnded);
+        EXPECT_EQ(S.NextQuestion(List, EverythingSelected(), {}, Cache), TQuestionOutcome::ExerciseEnded);
     }
     return Asked;
 }
@@ -330,7 +313,7 @@ TEST_F(Session, TheRepeatRoundAsksTheMissedQuestionsAgainAndCountsLikeAnyRound)
     EXPECT_EQ(S.QuestionNo(), 0);
     for (int I = 0; I < 3; ++I) {
         // The verb list and selection passed are not drawn from in a repeat round.
-        ASSERT_EQ(S.NextQuestion(0, List.Verbs, TExerciseSelection{}, {}, Cache), TQuestionOutcome::Asked);
+        ASSERT_EQ(S.NextQuestion(TVerbList{}, TExerciseSelection{}, {}, Cache), TQuestionOutcome::Asked);
         EXPECT_EQ(S.QuestionNo(), I + 1);
         EXPECT_TRUE(SameQuestion(S.Current(), Asked[static_cast<std::size_t>(2 * I)])) << I;
         EXPECT_FALSE(S.CanRepeat());
@@ -345,7 +328,7 @@ TEST_F(Session, TheRepeatRoundAsksTheMissedQuestionsAgainAndCountsLikeAnyRound)
 
     // Missed again, it can be repeated in turn; all right, nothing is left.
     ASSERT_TRUE(S.StartRepeatRound());
-    ASSERT_EQ(S.NextQuestion(0, List.Verbs, {}, {}, Cache), TQuestionOutcome::Asked);
+    ASSERT_EQ(S.NextQuestion(TVerbList{}, {}, {}, Cache), TQuestionOutcome::Asked);
     S.CheckAnswer(S.Current().ExpectedAnswer);
     EXPECT_EQ(S.State(), TSessionState::Ended);
     EXPECT_TRUE(S.MissedQuestions().empty());
@@ -361,7 +344,7 @@ TEST_F(Session, RepeatedQuestionsAreWordedAndComposedWithTheOptionsOfNow)
     ASSERT_TRUE(S.StartRepeatRound());
     const TQuestionOptions Now{true, {false, false}, false};
     for (const TQuestion& First : Asked) {
-        ASSERT_EQ(S.NextQuestion(0, List.Verbs, {}, Now, Cache), TQuestionOutcome::Asked);
+        ASSERT_EQ(S.NextQuestion(TVerbList{}, {}, Now, Cache), TQuestionOutcome::Asked);
         const TQuestion& Again = S.Current();
         EXPECT_EQ(Again.Slot.Mood, First.Slot.Mood);
         const TQuestion Made =
@@ -380,8 +363,7 @@ TEST_F(Session, ARoundCutShortByAResetKeepsTheMissedQuestionsOfTheRoundBefore)
     const std::vector<TQuestion> Asked =
         PlayRound(S, List, Cache, 2, [](int I) -> std::optional<bool> { return I == 2; });
     S.ResetExercise(5);
-    ASSERT_EQ(S.NextQuestion(List.NumVerbs, List.Verbs, EverythingSelected(), {}, Cache),
-              TQuestionOutcome::Asked);
+    ASSERT_EQ(S.NextQuestion(List, EverythingSelected(), {}, Cache), TQuestionOutcome::Asked);
     S.CheckAnswer("wrong");
     EXPECT_FALSE(S.CanRepeat()) << "an exercise is under way";
     S.ResetExercise(5);

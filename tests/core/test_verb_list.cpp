@@ -11,8 +11,8 @@
 
 #include "core_fixtures.h"
 #include "qlr_model_file.h"
+#include "qlr_verb.h"
 #include "qlr_verb_list.h"
-#include "qlr_verbs.h"
 
 using namespace qlr;
 
@@ -41,21 +41,20 @@ void ExpectEmpty(const TVerb& V)
 
 // Loads the list File by its name, in its own folder: the reader takes names
 // inside the working directory only.
-void LoadListAt(const std::filesystem::path& File, TVerbs& Verbs, int& NumVerbs)
+TVerbList LoadListAt(const std::filesystem::path& File)
 {
     coretest::TWorkingDir Dir(File.parent_path());
-    LoadVerbList(File.filename().string(), Verbs, NumVerbs);
+    return LoadVerbList(File.filename().string());
 }
 
 TEST(LoadVerbList, ReadsVerbsTxtOfTheWorkingDirectoryByColumns)
 {
-    TVerbs Verbs;
-    int NumVerbs = -1;
+    TVerbList Verbs;
     {
         TWorkingDir Dir(FixturePath("lists/basic"));
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
-    ASSERT_EQ(NumVerbs, 12);
+    ASSERT_EQ(Verbs.size(), 12u);
     const TExpected Expected[] = {
         {"comer", 'R', "to eat"},
         {"ta\xC3\xB1"
@@ -80,30 +79,14 @@ TEST(LoadVerbList, ReadsVerbsTxtOfTheWorkingDirectoryByColumns)
     }
 }
 
-TEST(LoadVerbList, EveryRecordStartsEmpty)
-{
-    TVerbs Verbs;
-    for (TVerb& V : Verbs)
-        V = TVerb{"stale", "stale", 'Z'};
-    int NumVerbs = 0;
-    LoadListAt(FixturePath("lists/basic/verbs.txt"), Verbs, NumVerbs);
-    ASSERT_EQ(NumVerbs, 12);
-    ExpectEmpty(Verbs[2]); // the empty third line
-    for (int P = NumVerbs + 1; P <= 100; ++P) {
-        SCOPED_TRACE(testing::Message() << "position " << P);
-        ExpectEmpty(Verbs[P - 1]);
-    }
-}
-
 TEST(LoadVerbList, ReadsOnlyTheFirstHundredLines)
 {
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     {
         TWorkingDir Dir(FixturePath("lists/long120"));
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
-    ASSERT_EQ(NumVerbs, 100);
+    ASSERT_EQ(Verbs.size(), 100u);
     for (int P = 1; P <= 100; ++P) {
         SCOPED_TRACE(testing::Message() << "line " << P);
         char Inf[16];
@@ -122,11 +105,9 @@ class VerbListFiles : public ::testing::TestWithParam<TFileCase> {};
 
 TEST_P(VerbListFiles, GivesOneRecordPerLine)
 {
-    TVerbs Verbs;
-    int NumVerbs = -1;
-    LoadListAt(FixturePath(GetParam().File), Verbs, NumVerbs);
+    const TVerbList Verbs = LoadListAt(FixturePath(GetParam().File));
     const auto& Records = GetParam().Records;
-    ASSERT_EQ(NumVerbs, static_cast<int>(Records.size()));
+    ASSERT_EQ(Verbs.size(), Records.size());
     for (std::size_t I = 0; I < Records.size(); ++I) {
         SCOPED_TRACE(testing::Message() << "position " << I + 1);
         ExpectRecord(Verbs[I], Records[I]);
@@ -169,10 +150,8 @@ class VerbListLine : public ::testing::TestWithParam<TLineCase> {};
 
 TEST_P(VerbListLine, FillsTheRecordFromTheColumns)
 {
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList(GetParam().Line + "\n", Verbs, NumVerbs);
-    ASSERT_EQ(NumVerbs, 1);
+    const TVerbList Verbs = ParseVerbList(GetParam().Line + "\n");
+    ASSERT_EQ(Verbs.size(), 1u);
     ExpectRecord(Verbs[0], GetParam().Record);
 }
 
@@ -214,10 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseVerbList, EmptyLineBetweenVerbsTakesAPosition)
 {
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList("comer          R\n\n\nbeber          T\n", Verbs, NumVerbs);
-    ASSERT_EQ(NumVerbs, 4);
+    const TVerbList Verbs = ParseVerbList("comer          R\n\n\nbeber          T\n");
+    ASSERT_EQ(Verbs.size(), 4u);
     ExpectRecord(Verbs[0], {"comer", 'R', ""});
     ExpectEmpty(Verbs[1]);
     ExpectEmpty(Verbs[2]);
@@ -226,10 +203,7 @@ TEST(ParseVerbList, EmptyLineBetweenVerbsTakesAPosition)
 
 TEST(ParseVerbList, EmptyTextGivesNoRecords)
 {
-    TVerbs Verbs;
-    int NumVerbs = -1;
-    ParseVerbList("", Verbs, NumVerbs);
-    EXPECT_EQ(NumVerbs, 0);
+    EXPECT_TRUE(ParseVerbList("").empty());
 }
 
 TEST(ParseVerbList, HundredthLineIsReadAndEmptyLinesCount)
@@ -238,10 +212,8 @@ TEST(ParseVerbList, HundredthLineIsReadAndEmptyLinesCount)
     for (int I = 1; I <= 99; ++I)
         Text += "\n";
     Text += "comer          R last\nbeber          R beyond\n";
-    TVerbs Verbs;
-    int NumVerbs = 0;
-    ParseVerbList(Text, Verbs, NumVerbs);
-    ASSERT_EQ(NumVerbs, 100);
+    const TVerbList Verbs = ParseVerbList(Text);
+    ASSERT_EQ(Verbs.size(), 100u);
     ExpectRecord(Verbs[99], {"comer", 'R', "last"});
 }
 
@@ -249,14 +221,11 @@ class VerbListUnreadable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(VerbListUnreadable, ThrowsNamingTheFileAndChangesNothing)
 {
-    TVerbs Verbs;
-    for (TVerb& V : Verbs)
-        V = TVerb{"kept", "kept note", 'K'};
-    int NumVerbs = 42;
+    TVerbList Verbs{{"kept", "kept note", 'K'}};
     {
         TWorkingDir Dir(FixturePath(GetParam()));
         try {
-            LoadVerbList(Verbs, NumVerbs);
+            Verbs = LoadVerbList();
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& E) {
             const std::string Message = E.what();
@@ -264,11 +233,8 @@ TEST_P(VerbListUnreadable, ThrowsNamingTheFileAndChangesNothing)
             EXPECT_GT(Message.size(), std::string("verbs.txt").size()) << "no reason given: " << Message;
         }
     }
-    EXPECT_EQ(NumVerbs, 42);
-    for (int P = 1; P <= 100; ++P) {
-        SCOPED_TRACE(testing::Message() << "position " << P);
-        ExpectRecord(Verbs[P - 1], {"kept", 'K', "kept note"});
-    }
+    ASSERT_EQ(Verbs.size(), 1u);
+    ExpectRecord(Verbs[0], {"kept", 'K', "kept note"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, VerbListUnreadable, ::testing::Values("lists/missing", "lists/dirlist"),
@@ -278,72 +244,76 @@ INSTANTIATE_TEST_SUITE_P(Folders, VerbListUnreadable, ::testing::Values("lists/m
 
 TEST(LoadVerbList, NamedFileThatIsMissingThrowsWithItsName)
 {
-    TVerbs Verbs;
-    int NumVerbs = 7;
     try {
-        LoadListAt(FixturePath("lists/no_such_list.txt"), Verbs, NumVerbs);
+        LoadListAt(FixturePath("lists/no_such_list.txt"));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& E) {
         EXPECT_NE(std::string(E.what()).find("no_such_list.txt"), std::string::npos) << E.what();
     }
-    EXPECT_EQ(NumVerbs, 7);
 }
 
-// --- FindVerb -----------------------------------------------------------------
+// --- Find, Infinitives, the limit -----------------------------------------------
 
-class FindVerbTest : public ::testing::Test {
+class VerbListFind : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ParseVerbList("comer          R first\n"
-                      "\n"
-                      "ta\xC3\xB1"
-                      "er          s\n"
-                      "comer          S second\n"
-                      "beber          T\n",
-                      Verbs, NumVerbs);
-        ASSERT_EQ(NumVerbs, 5);
-    }
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    const TVerbList Verbs = ParseVerbList("comer          R first\n"
+                                          "\n"
+                                          "ta\xC3\xB1"
+                                          "er          s\n"
+                                          "comer          S second\n"
+                                          "beber          T\n");
 };
 
-TEST_F(FindVerbTest, GivesACopyOfTheFirstMatchingRecord)
+TEST_F(VerbListFind, GivesTheFirstMatchingRecord)
 {
-    const TVerb V = FindVerb("comer", Verbs, NumVerbs);
-    ExpectRecord(V, {"comer", 'R', "first"});
+    ASSERT_EQ(Verbs.size(), 5u);
+    EXPECT_EQ(Verbs.Find("comer"), &Verbs[0]);
+    EXPECT_EQ(Verbs.Find("beber"), &Verbs[4]);
 }
 
-TEST_F(FindVerbTest, MatchesMultiByteInfinitivesExactly)
+TEST_F(VerbListFind, MatchesMultiByteInfinitivesExactly)
 {
-    ExpectRecord(FindVerb("ta\xC3\xB1"
-                          "er",
-                          Verbs, NumVerbs),
-                 {"ta\xC3\xB1"
-                  "er",
-                  's', ""});
-    ExpectRecord(FindVerb("taner", Verbs, NumVerbs), {"taner", '?', ""});
+    EXPECT_EQ(Verbs.Find("ta\xC3\xB1"
+                         "er"),
+              &Verbs[2]);
+    EXPECT_EQ(Verbs.Find("taner"), nullptr);
 }
 
-TEST_F(FindVerbTest, UnlistedTextGivesNoVerbCarryingTheText)
+TEST_F(VerbListFind, UnlistedTextFindsNothing)
 {
     const std::string Searched[] = {"Comer", "comer ", " comer", "COMER", "come", "comerr", "vender"};
     for (const std::string& S : Searched) {
         SCOPED_TRACE("'" + S + "'");
-        ExpectRecord(FindVerb(S, Verbs, NumVerbs), {S, '?', ""});
+        EXPECT_EQ(Verbs.Find(S), nullptr);
     }
+    EXPECT_EQ(TVerbList().Find("comer"), nullptr);
 }
 
-TEST_F(FindVerbTest, LooksOnlyAtTheFirstNumVerbsPositions)
+TEST_F(VerbListFind, EmptyTextFindsTheEmptyPosition)
 {
-    ExpectRecord(FindVerb("beber", Verbs, 4), {"beber", '?', ""});
-    ExpectRecord(FindVerb("beber", Verbs, 5), {"beber", 'T', ""});
-    ExpectRecord(FindVerb("comer", Verbs, 0), {"comer", '?', ""});
+    EXPECT_EQ(Verbs.Find(""), &Verbs[1]);
 }
 
-TEST_F(FindVerbTest, EmptyTextFindsTheEmptyPosition)
+// The completions offered while a verb for the table is typed.
+TEST_F(VerbListFind, InfinitivesInListOrderEachOnceWithoutEmptyLines)
 {
-    ExpectRecord(FindVerb("", Verbs, NumVerbs), {"", '\0', ""});
+    const std::vector<std::string> Expected = {"comer",
+                                               "ta\xC3\xB1"
+                                               "er",
+                                               "beber"};
+    EXPECT_EQ(Verbs.Infinitives(), Expected);
+    EXPECT_TRUE(TVerbList().Infinitives().empty());
+}
+
+TEST(VerbListLimit, KeepsTheFirstHundredRecords)
+{
+    std::vector<TVerb> Records;
+    for (int I = 1; I <= MaxVerbs + 5; ++I)
+        Records.push_back({"v" + std::to_string(I) + "er", "", 'R'});
+    const TVerbList Verbs(Records);
+    ASSERT_EQ(Verbs.size(), static_cast<std::size_t>(MaxVerbs));
+    EXPECT_EQ(Verbs[MaxVerbs - 1].Infinitive, "v100er");
+    EXPECT_EQ(Verbs.Find("v101er"), nullptr);
 }
 
 TEST(NoVerbRecord, HasEmptyTextsAndClassQuestionMark)

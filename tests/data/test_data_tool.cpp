@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "data_tool_run.h"
+#include "qlr_grammar.h"
 
 namespace fs = std::filesystem;
 
@@ -91,7 +92,7 @@ TEST_F(DataToolFolder, FormsNamesEachVerbWhoseModelFileGivesNoFormsAndPrintsTheR
     std::size_t Lines = 0;
     for (char C : R.Out)
         Lines += C == '\n';
-    EXPECT_EQ(Lines, 4u * 51u);
+    EXPECT_EQ(Lines, 4u * qlr::SlotCount);
     EXPECT_TRUE(Has(R.Out, "comer\tR\tvender\tindicative\tpresent\tsingular\t1st person")) << R.Out;
 
     const TRun Good = RunTool("forms comer vender", Folder);

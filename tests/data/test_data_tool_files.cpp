@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,8 @@
 
 #include "data_tool_run.h"
 #include "help_text.h"
+#include "ini_file.h"
+#include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
 #include "text_file.h"
@@ -34,6 +37,16 @@ std::size_t LineCount(const std::string& Text)
     for (char C : Text)
         Lines += C == '\n';
     return Lines;
+}
+
+// Text without its Line-th line (from 1), which ends in LF.
+std::string WithoutLine(const std::string& Text, int Line)
+{
+    std::size_t Start = 0;
+    for (int L = 1; L < Line; ++L)
+        Start = Text.find('\n', Start) + 1;
+    const std::size_t End = Text.find('\n', Start);
+    return Text.substr(0, Start) + (End == std::string::npos ? "" : Text.substr(End + 1));
 }
 
 // A copy of the shipped data, the working directory of the tool, removed at the end.
@@ -123,6 +136,9 @@ TEST_F(ShippedDataCopy, EachBrokenHelpTextIsNamedWithItsLine)
 
 TEST_F(ShippedDataCopy, HelpTextsUpToTheirLimitsPass)
 {
+    const TRun Clean = Run("check");
+    ASSERT_EQ(Clean.ExitCode, 0) << Clean.Out;
+    ASSERT_TRUE(Has(Clean.Out, ", no problems\n")) << Clean.Out;
     // The whole size in lines of the longest width that lays out at once.
     const std::string Line = std::string(7999, 'a') + "\n";
     std::string Text;
@@ -133,19 +149,30 @@ TEST_F(ShippedDataCopy, HelpTextsUpToTheirLimitsPass)
     Write("help.txt", std::string(MaxHelpLines, '\n'));
     const TRun R = Run("check");
     EXPECT_EQ(R.ExitCode, 0) << R.Out;
-    EXPECT_EQ(R.Out, "quellar-data check: 100 verbs and 46 model form files, no problems\n");
+    EXPECT_EQ(R.Out, Clean.Out);
 }
 
 TEST_F(ShippedDataCopy, AKeyMissingFromAModelFileIsNamedWithItsSectionsLine)
 {
-    std::string Tener = ReadAll(Folder / "verbs/tener.ini");
-    const std::size_t At = Tener.find("P13=tuv--o$\n");
-    ASSERT_NE(At, std::string::npos);
-    Tener.erase(At, std::string("P13=tuv--o$\n").size());
-    Write("verbs/tener.ini", Tener);
+    // Whatever the key's value and wherever its section starts.
+    const std::string Tener = ReadAll(Folder / "verbs/tener.ini");
+    const TIniFile Ini = TIniFile::FromText(Tener);
+    const auto& Entries = Ini.Entries();
+    const auto Key = std::find_if(Entries.begin(), Entries.end(), [](const TIniFile::TEntry& E) {
+        return E.Section == "indicative_preterite" && E.Key == "P13";
+    });
+    ASSERT_NE(Key, Entries.end());
+    const auto& Heads = Ini.SectionHeads();
+    const auto Head = std::find_if(Heads.begin(), Heads.end(), [](const TIniFile::TSectionHead& H) {
+        return H.Name == "indicative_preterite";
+    });
+    ASSERT_NE(Head, Heads.end());
+    Write("verbs/tener.ini", WithoutLine(Tener, Key->Line));
     const TRun R = Run("check");
     EXPECT_EQ(R.ExitCode, 1);
-    EXPECT_TRUE(Has(R.Out, "verbs/tener.ini:28: [indicative_preterite] P13 is missing\n")) << R.Out;
+    EXPECT_TRUE(Has(R.Out, "verbs/tener.ini:" + std::to_string(Head->Line) +
+                               ": [indicative_preterite] P13 is missing\n"))
+        << R.Out;
 }
 
 // 100 lines of the shipped list, the last filled up so that it ends, with its
@@ -180,10 +207,9 @@ TEST_F(ShippedDataCopy, TheCheckReadsTheVerbListAsTheProgramDoesAtEveryEdge)
         {
             const fs::path Previous = fs::current_path();
             fs::current_path(Folder);
-            TVerbs Verbs;
-            int NumVerbs = 0;
+            TVerbList Verbs;
             try {
-                LoadVerbList(Verbs, NumVerbs);
+                Verbs = LoadVerbList();
             } catch (const std::runtime_error&) {
                 ProgramReads = false;
             }
@@ -196,7 +222,7 @@ TEST_F(ShippedDataCopy, TheCheckReadsTheVerbListAsTheProgramDoesAtEveryEdge)
             "verbs.txt: Cannot read the file \"verbs.txt\": is larger than 4194304 bytes.\n";
         EXPECT_EQ(Has(Check.Out, Refused), !E.Read) << Check.Out;
         EXPECT_EQ(Forms.ExitCode, E.Read ? 0 : 1) << Forms.Err;
-        EXPECT_EQ(LineCount(Forms.Out), E.Read ? 51u : 0u);
+        EXPECT_EQ(LineCount(Forms.Out), E.Read ? SlotCount : 0u);
         if (E.Read) {
             EXPECT_EQ(Has(Check.Out, "verbs.txt:101: only the first 100 lines are read; 1 more follow"),
                       LineCount(E.List) > 100)
@@ -220,15 +246,15 @@ TEST_F(ShippedDataCopy, EachExitStatusHasOneMeaning)
     const auto NoList = [](ShippedDataCopy& T) { fs::remove(T.Folder / "verbs.txt"); };
     const auto NoTener = [](ShippedDataCopy& T) { fs::remove(T.Folder / "verbs/tener.ini"); };
     const TCase Cases[] = {
-        {"all well", Nothing, "forms comer tener", 0, "", 102},
+        {"all well", Nothing, "forms comer tener", 0, "", 2 * SlotCount},
         {"the verb list is missing", NoList, "forms", 1,
          "quellar-data: Cannot read the file \"verbs.txt\": it does not exist.\n", 0},
         {"the verb list is missing, check", NoList, "check", 1, "", NotRows},
         {"a verb without forms", NoTener, "forms comer mantener", 1,
          "quellar-data: no forms for \"mantener\": the model form file \"./verbs/tener.ini\" is missing\n",
-         102},
+         2 * SlotCount},
         {"a verb that is not listed", Nothing, "forms comer hablar tener", 2,
-         "quellar-data: the verb \"hablar\" is not in verbs.txt\n", 102},
+         "quellar-data: the verb \"hablar\" is not in verbs.txt\n", 2 * SlotCount},
         {"an unknown option", Nothing, "forms --bogus comer", 2, "", 0},
     };
     for (const TCase& C : Cases) {

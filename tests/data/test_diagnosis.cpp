@@ -61,12 +61,11 @@ protected:
     {
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     TModelFileCache Cache, RegularCache;
     std::filesystem::path Previous;
 };
@@ -74,9 +73,9 @@ protected:
 TEST_P(Diagnosis, SaysWhatTheAnswerIsOrNothing)
 {
     const TCase& C = GetParam();
-    const TVerb Listed = FindVerb(C.Infinitive, Verbs, NumVerbs);
-    ASSERT_NE(Listed.ClassLetter, NotListedLetter) << C.Infinitive << " is not listed";
-    const TResolvedVerb Verb = ResolveVerb(Listed, Verbs, NumVerbs);
+    const TVerb* Listed = Verbs.Find(C.Infinitive);
+    ASSERT_NE(Listed, nullptr) << C.Infinitive << " is not listed";
+    const TResolvedVerb Verb = Verbs.Resolve(*Listed);
     ASSERT_EQ(Cache.OpenModelFile(Verb.ModelVerb), TModelFileState::Forms);
     ASSERT_EQ(RegularCache.OpenModelFile(RegularVersion(Verb).ModelVerb), TModelFileState::Forms);
     const TQuestion Q = MakeQuestionFor(Verb, C.Slot, C.Form, C.Gender, C.Options, Cache.ModelFile());

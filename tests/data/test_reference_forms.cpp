@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 
 #include "data_tool_run.h"
+#include "qlr_grammar.h"
+#include "qlr_verb_list.h"
 #include "reference_analyser.h"
 
 namespace {
@@ -161,7 +163,10 @@ TEST(ReferenceForms, EveryShippedFormIsConfirmedByTheReferenceOrReviewed)
     std::vector<TFormRow> Rows = FormRows("");
     for (TFormRow& R : FormRows("--negative"))
         Rows.push_back(std::move(R));
-    ASSERT_EQ(Rows.size(), 2u * 100u * 51u);
+    std::size_t Listed = 0;
+    for (const qlr::TVerb& Verb : qlr::ParseVerbList(ReadAll(std::string(QUELLAR_DATA_DIR) + "/verbs.txt")))
+        Listed += !Verb.Infinitive.empty();
+    ASSERT_EQ(Rows.size(), 2u * Listed * qlr::SlotCount);
 
     // The verbs' own part of speech (vblex, vbser, vbhaver, vbmod), for the
     // reference's form of a slot.

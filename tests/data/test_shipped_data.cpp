@@ -10,7 +10,9 @@
 
 #include "../core/grammar_words.h"
 #include "data_tool_run.h"
+#include "qlr_derive.h"
 #include "qlr_exercise.h"
+#include "qlr_grammar.h"
 #include "qlr_model_file.h"
 #include "qlr_verb_list.h"
 
@@ -24,7 +26,7 @@ protected:
     {
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(QUELLAR_DATA_DIR);
-        LoadVerbList(Verbs, NumVerbs);
+        Verbs = LoadVerbList();
     }
     void TearDown() override { std::filesystem::current_path(Previous); }
 
@@ -32,17 +34,19 @@ protected:
     std::string Answer(const std::string& Infinitive, const std::string& Mood, const std::string& Tense,
                        const std::string& Number, const std::string& Person, const std::string& Form)
     {
-        const TVerb Verb = FindVerb(Infinitive, Verbs, NumVerbs);
-        EXPECT_NE(Verb.ClassLetter, '?') << Infinitive << " is not listed";
-        const TResolvedVerb Resolved = ResolveVerb(Verb, Verbs, NumVerbs);
+        const TVerb* Verb = Verbs.Find(Infinitive);
+        if (!Verb) {
+            ADD_FAILURE() << Infinitive << " is not listed";
+            return "";
+        }
+        const TResolvedVerb Resolved = Verbs.Resolve(*Verb);
         Cache.OpenModelFile(Resolved.ModelVerb);
         namespace gw = grammarwords;
         return StripMarkup(ComposeForm(Resolved, gw::Slot(Mood, Tense, Number, Person), gw::Form(Form),
                                        TGender::Masculine, false, Cache.ModelFile()));
     }
 
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     TModelFileCache Cache;
     std::filesystem::path Previous;
 };
@@ -61,7 +65,11 @@ TEST(ShippedDataCheck, FormsToolPrintsEverySlotOfEveryVerb)
     std::size_t Lines = 0;
     for (char C : R.Out)
         Lines += C == '\n';
-    EXPECT_EQ(Lines, 100u * 51u);
+    std::size_t Listed = 0;
+    for (const TVerb& Verb : ParseVerbList(ReadAll(std::string(QUELLAR_DATA_DIR) + "/verbs.txt")))
+        Listed += !Verb.Infinitive.empty();
+    EXPECT_GT(Listed, 0u);
+    EXPECT_EQ(Lines, Listed * SlotCount);
 }
 
 TEST(DataCheck, ReportsEachFaultWithItsFileAndLine)

@@ -33,8 +33,7 @@ using namespace qlr;
 
 // What the main window holds and its session counts, as one value to compare.
 struct TQuellarState {
-    TVerbs Verbs;
-    int NumVerbs = 0;
+    TVerbList Verbs;
     std::string VerbListError;
     int QuestionsTotal = 0;
     int QuestionsSetting = 0;
@@ -46,8 +45,7 @@ struct TQuellarState {
     std::string ExpectedAnswer;
     std::string TypedAnswer;
     bool UseImpPron = false;
-    TVerb CurVerb;
-    TVerb ModelVerb;
+    TVerb QuestionVerb; // the current question's
 };
 
 inline TQuellarState StateOf(const TfQuellar& W)
@@ -55,7 +53,6 @@ inline TQuellarState StateOf(const TfQuellar& W)
     const TQuellarSettings& Set = W.Settings();
     const TExerciseSession& Ses = W.Session();
     return {Set.Verbs,
-            Set.NumVerbs,
             Set.VerbListError,
             Ses.QuestionsTotal(),
             Set.QuestionsSetting,
@@ -67,8 +64,7 @@ inline TQuellarState StateOf(const TfQuellar& W)
             Ses.Current().ExpectedAnswer,
             Ses.TypedAnswer(),
             Set.UseImpPron,
-            Set.CurVerb,
-            Set.ModelVerb};
+            Ses.Current().Verb.Verb};
 }
 
 // Works in Folder for its lifetime.

@@ -283,8 +283,8 @@ TEST_F(Completion, RequestOffersEveryListedVerbOnceAndTheNumberBoxNone)
     ASSERT_EQ(Scripted->Inputs.size(), 2u);
     const std::vector<std::string>& Verbs = Scripted->Inputs[0].Completions;
     const TQuellarState S = StateOf(Windows.Quellar);
-    ASSERT_EQ(Verbs.size(), static_cast<std::size_t>(S.NumVerbs));
-    for (int I = 0; I < S.NumVerbs; ++I)
+    ASSERT_EQ(Verbs.size(), S.Verbs.size());
+    for (std::size_t I = 0; I < Verbs.size(); ++I)
         EXPECT_EQ(Verbs[I], S.Verbs[I].Infinitive);
     EXPECT_TRUE(Scripted->Inputs[1].Completions.empty());
 }

@@ -199,7 +199,7 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
 {
     ShownOnce();
     const QList<QLineEdit*> Cells = Window.findChildren<QLineEdit*>();
-    ASSERT_EQ(Cells.size(), 51);
+    ASSERT_EQ(Cells.size(), SlotCount);
     QSet<QString> AccessibleNames;
     for (QLineEdit* C : Cells) {
         SCOPED_TRACE(C->objectName().toStdString());
@@ -214,7 +214,7 @@ TEST_F(ConjWindow, AllFiftyOneCellsAreEmptyReadOnlyEditsOutsideTheTabOrder)
         EXPECT_FALSE(C->accessibleName().isEmpty());
         AccessibleNames.insert(C->accessibleName());
     }
-    EXPECT_EQ(AccessibleNames.size(), 51);
+    EXPECT_EQ(AccessibleNames.size(), SlotCount);
 }
 
 TEST_F(ConjWindow, CellsStandAtTheirColumnsAndRowsAndNameTheirSlot)
@@ -247,6 +247,28 @@ TEST_F(ConjWindow, CellsStandAtTheirColumnsAndRowsAndNameTheirSlot)
         EXPECT_EQ(Cell(Row.Name)->pos(), DesignPos(Row.Pos));
         EXPECT_EQ(Cell(Row.Name)->accessibleName(), QString::fromUtf8(Row.Accessible));
     }
+}
+
+// Every slot has its own cell, named from the slot, and a fill writes each
+// slot's composed form into that cell and no other.
+TEST_F(ConjWindow, EachSlotFillsTheCellNamedFromIt)
+{
+    const TResolvedVerb Verb{Tener, FindClassLetter('I'), FindModelFamily("tener"), Tener};
+    Request(Tener, Tener);
+    Activate();
+    const std::vector<TConjCell> Cells =
+        ComposeConjTable(Verb, TForm::Affirmative, TGender::Masculine, {}, ModelFileCache.ModelFile());
+    ASSERT_EQ(Cells.size(), SlotCount);
+    QSet<QString> Names;
+    for (const TConjCell& C : Cells) {
+        const QString Name = ConjCellName(C.Slot);
+        SCOPED_TRACE(Name.toStdString());
+        Names.insert(Name);
+        QLineEdit* Shown = Window.findChild<QLineEdit*>(Name);
+        ASSERT_NE(Shown, nullptr);
+        EXPECT_EQ(Shown->text(), IsUnusedSlot(C.Slot) ? QString() : QString::fromStdString(C.Text));
+    }
+    EXPECT_EQ(Names.size(), SlotCount);
 }
 
 // ---------------------------------------------------------------- titles and cells
@@ -624,7 +646,7 @@ TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
     ASSERT_NE(CellColour("edIndPres11"), DefaultColour());
     ASSERT_FALSE(Cell("edImperative11")->isEnabled());
     const QList<QLineEdit*> Cells = Window.findChildren<QLineEdit*>();
-    ASSERT_EQ(Cells.size(), 51);
+    ASSERT_EQ(Cells.size(), SlotCount);
     for (const QLineEdit* C : Cells)
         ASSERT_NE(C->style(), QApplication::style()) << C->objectName().toStdString();
 

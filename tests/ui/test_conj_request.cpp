@@ -127,8 +127,6 @@ TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
         EXPECT_EQ(Conj.CurrentVerb().Infinitive, Row.Typed);
         EXPECT_EQ(Conj.CurrentVerb().ClassLetter, Row.Class);
         EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, Row.Model);
-        EXPECT_EQ(S().CurVerb.Infinitive, Row.Typed);
-        EXPECT_EQ(S().ModelVerb.Infinitive, Row.Model);
         EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
         EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
         EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);

@@ -160,7 +160,8 @@ TEST_F(HelpWindow, MissingFileThrowsNamingItAfterTitleAndTextWereReset)
         Window.ShowHelpText("nothing");
         FAIL() << "no error for a missing help file";
     } catch (const std::runtime_error& E) {
-        EXPECT_NE(std::string(E.what()).find("nothing.txt"), std::string::npos) << E.what();
+        // The words of every data file that is missing, the verb list's too.
+        EXPECT_EQ(std::string(E.what()), "Cannot read the file \"nothing.txt\": it does not exist.");
     }
     EXPECT_EQ(Title(), u"\"Quellar\" application help."_s);
     EXPECT_TRUE(Text().isEmpty());

@@ -138,7 +138,7 @@ TEST_P(HostileVerbList, StartsQuietlyAndQuestionAndTableEitherWorkOrSayWhy)
 {
     // An odd list is still a list: nothing is reported at start.
     EXPECT_TRUE(Fake.Messages.empty()) << Fake.Messages[0].Text;
-    EXPECT_LE(S().NumVerbs, 100);
+    EXPECT_LE(S().Verbs.size(), 100u);
     NewRound();
 
     F()->btQuestion->click();
@@ -231,7 +231,7 @@ TEST_F(MissingModelFile, IsNamedInsteadOfAskingOrShowingBarePronouns)
         F()->btQuestion->click();
         ASSERT_TRUE(Asking());
         EXPECT_TRUE(IsWholeAnswer(S().ExpectedAnswer)) << S().ExpectedAnswer;
-        EXPECT_NE(S().CurVerb.Infinitive, "tener");
+        EXPECT_NE(S().QuestionVerb.Infinitive, "tener");
     }
     EXPECT_TRUE(Fake.Messages.empty());
 }
@@ -329,9 +329,14 @@ protected:
               // vender: a byte-order mark, a quoted value, and its present
               // tense given twice, where only the first counts.
               std::string Vender = ReadFile(Verbs / "vender.ini");
-              const std::size_t At = Vender.find("P11=vend--o");
-              ASSERT_NE(At, std::string::npos);
-              Vender.replace(At, 11, "P11=\"vend--o\"");
+              const std::size_t Section = Vender.find("[indicative_present]");
+              ASSERT_NE(Section, std::string::npos);
+              const std::size_t Value = Vender.find("P11=", Section) + 4;
+              ASSERT_GE(Value, Section + 4);
+              const std::size_t End = Vender.find_first_of("\r\n", Value);
+              ASSERT_NE(End, std::string::npos);
+              Vender.insert(End, "\"");
+              Vender.insert(Value, "\"");
               WriteFile(Verbs / "vender.ini",
                         "\xEF\xBB\xBF" + Vender + "\n[Indicative_Present]\nP11=vend--ido\nP12=wrong\n");
               // tener: one value of 900,000 bytes, within the model file limit of 1 MB.

@@ -242,7 +242,7 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
     TfQuellar& W = Windows.Quellar;
     TfConj& Conj = Windows.Conj;
     const TQuellarState S = StateOf(W);
-    ASSERT_GT(S.NumVerbs, 0);
+    ASSERT_FALSE(S.Verbs.empty());
     const char* Buttons[4][2] = {{"btAffirmative", "btMasculine"},
                                  {"btNegative", "btMasculine"},
                                  {"btNegative", "btFeminine"},
@@ -250,8 +250,8 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
     int Cells = 0;
     for (bool ImpPron : {false, true}) {
         if (S.UseImpPron != ImpPron) W.Form()->mOptionsUseImpPron->trigger();
-        for (int V = 0; V < S.NumVerbs; ++V) {
-            const std::string Infinitive = S.Verbs[V].Infinitive;
+        for (const TVerb& Verb : S.Verbs) {
+            const std::string Infinitive = Verb.Infinitive;
             Windows.Prompts->Answers.push_back(Infinitive);
             W.Form()->mConjConj->trigger();
             ASSERT_TRUE(Conj.isVisible()) << Infinitive;
@@ -270,7 +270,7 @@ TEST_F(LayoutShippedData, EveryComposedFormFitsItsTableCell)
             }
         }
     }
-    EXPECT_EQ(Cells, S.NumVerbs * 2 * 4 * 51);
+    EXPECT_EQ(Cells, static_cast<int>(S.Verbs.size() * 2 * 4 * SlotCount));
     EXPECT_TRUE(Windows.Prompts->Messages.empty());
     Conj.hide();
 }

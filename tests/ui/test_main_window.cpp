@@ -278,7 +278,7 @@ TEST_F(MainWindow, StartsWithTheMenuChecksEveryEntryEnabledButRepeatAndTheDefaul
         EXPECT_TRUE(Row.Entry->isEnabled());
         EXPECT_TRUE(Row.Entry->shortcut().isEmpty());
     }
-    EXPECT_EQ(S().NumVerbs, 6);
+    EXPECT_EQ(S().Verbs.size(), 6u);
     EXPECT_EQ(S().QuestionsSetting, 20);
     EXPECT_EQ(ChoicesOf(S().Selection), DefaultChoices);
     EXPECT_FALSE(S().UseImpPron);
@@ -315,7 +315,7 @@ TEST_F(MainWindow, WholeExerciseOfTenQuestionsRightAndWrongThenEnds)
         EXPECT_EQ(S().QuestionNo, Q);
         EXPECT_NE(S().ExpectedAnswer, "n/a");
         EXPECT_EQ(F()->edExercise->text().toStdString(), S().QuestionText);
-        EXPECT_EQ(S().QuestionText.rfind(S().CurVerb.Infinitive + ",", 0), 0u) << S().QuestionText;
+        EXPECT_EQ(S().QuestionText.rfind(S().QuestionVerb.Infinitive + ",", 0), 0u) << S().QuestionText;
         EXPECT_TRUE(F()->edAnswer->text().isEmpty());
         EXPECT_TRUE(F()->edEvaluation->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), F()->edAnswer);
@@ -648,7 +648,7 @@ TEST_F(MainWindow, ResetKeepsTheLastQuestionAndVerbButClearsThePanel)
     EXPECT_EQ(S().QuestionText, Before.QuestionText);
     EXPECT_EQ(S().ExpectedAnswer, Before.ExpectedAnswer);
     EXPECT_EQ(S().TypedAnswer, "nada");
-    EXPECT_EQ(S().CurVerb.Infinitive, Before.CurVerb.Infinitive);
+    EXPECT_EQ(S().QuestionVerb.Infinitive, Before.QuestionVerb.Infinitive);
     EXPECT_EQ(F()->laQuestion->text(), u"Question:"_s);
     EXPECT_TRUE(F()->edEvaluation->text().isEmpty());
     EXPECT_EQ(RoleColour(F()->edEvaluation, QPalette::Text), NormalColour(F()->edEvaluation, QPalette::Text));

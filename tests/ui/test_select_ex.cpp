@@ -158,8 +158,8 @@ TEST_F(SelectExercise, OkTakesTheBoxesIntoTheSettingsAndResetsTheExercise)
         W.ResetExercise(1000);
         for (int I = 0; I < 40; ++I) {
             F()->btQuestion->click();
-            EXPECT_NE(std::string(Row.Letters).find(S().CurVerb.ClassLetter), std::string::npos)
-                << S().CurVerb.Infinitive;
+            EXPECT_NE(std::string(Row.Letters).find(S().QuestionVerb.ClassLetter), std::string::npos)
+                << S().QuestionVerb.Infinitive;
         }
     }
     EXPECT_TRUE(Fake.Messages.empty());
@@ -181,8 +181,8 @@ TEST_F(SelectExercise, QuestionsComeOnlyFromTheChosenClass)
     W.ResetExercise(1000);
     for (int I = 0; I < 40; ++I) {
         F()->btQuestion->click();
-        const char Letter = S().CurVerb.ClassLetter;
-        EXPECT_TRUE(Letter == 'I' || Letter == 'i') << S().CurVerb.Infinitive;
+        const char Letter = S().QuestionVerb.ClassLetter;
+        EXPECT_TRUE(Letter == 'I' || Letter == 'i') << S().QuestionVerb.Infinitive;
     }
 }
 

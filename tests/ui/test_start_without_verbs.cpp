@@ -46,7 +46,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
     EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
     EXPECT_NE(Fake.Messages[0].Text.find("verbs.txt"), std::string::npos) << Fake.Messages[0].Text;
 
-    EXPECT_EQ(S.NumVerbs, 0);
+    EXPECT_TRUE(S.Verbs.empty());
     EXPECT_EQ(S.QuestionsSetting, 20);
     EXPECT_EQ(ChoicesOf(S.Selection), DefaultChoices);
     EXPECT_FALSE(S.UseImpPron);
@@ -110,7 +110,7 @@ TEST_F(NoQuestionPossible, SelectionWhoseEveryFormIsMissingGivesUpAndStaysReady)
     ChooseExercise({false, false, true, true, false, true, false, true, true, true, true});
     F()->btQuestion->click();
     EXPECT_TRUE(Asking());
-    EXPECT_EQ(S().CurVerb.Infinitive, "soler");
+    EXPECT_EQ(S().QuestionVerb.Infinitive, "soler");
 }
 
 class NoVerbOfTheClass : public QuellarWindowsTest {

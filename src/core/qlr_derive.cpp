@@ -1,11 +1,12 @@
-#include "qlr_verbs.h"
+#include "qlr_derive.h"
 
+#include <array>
+
+#include "qlr_model_file.h"
 #include "qlr_verbs_models.h"
 #include "utf8.h"
 
 namespace qlr {
-
-const TVerb NoVerb{"", "", NotListedLetter};
 
 namespace {
 
@@ -52,14 +53,9 @@ void AddPrefix(std::string& F, const TResolvedVerb& Verb, bool TuImperative)
 
 } // namespace
 
-bool EndsInEr(const std::string& Infinitive)
-{
-    return Infinitive.size() >= 2 && Infinitive.compare(Infinitive.size() - 2, 2, "er") == 0;
-}
-
 std::string StoredForm(const TSlot& Slot, TForm Form, const TIniFile& ModelFile)
 {
-    std::string F = ModelFile.ReadString(SlotSection(Slot), SlotKey(Slot), "");
+    std::string F = ModelFile.ReadString(std::string(SectionName(Slot)), std::string(KeyName(Slot)), "");
     if (Slot.Mood == TMood::Imperative) {
         const std::size_t Comma = F.find(',');
         if (Comma != std::string::npos)

@@ -1,35 +1,16 @@
 #pragma once
-// Verb records, the conjugation engine and form composition.
+// A verb's forms from its model's: the markup of a stored form, the
+// derivation of the verb's bare form, the subject pronouns and the composed form.
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "ini_file.h"
 #include "qlr_grammar.h"
+#include "qlr_verb.h"
 #include "qlr_verbs_models.h"
 
 namespace qlr {
-
-struct TVerb {
-    std::string Infinitive;
-    std::string Note;
-    char ClassLetter = '\0';
-};
-using TVerbs = std::array<TVerb, 100>;
-
-// The class letter of NoVerb, which a verb that is not listed carries.
-constexpr char NotListedLetter = '?';
-extern const TVerb NoVerb; // empty texts, class letter NotListedLetter
-
-// A verb looked up once (see ResolveVerb): its class, the family of its model
-// and its model verb, which the draw, the derivation and the colours read.
-struct TResolvedVerb {
-    TVerb Verb;
-    const TClassLetter* Class = nullptr;  // null for a letter that names no class
-    const TModelFamily* Family = nullptr; // the family its model heads; null where it heads none
-    TVerb ModelVerb;                      // a copy of NoVerb when no model fits
-};
 
 // The stored form of a slot the verb lacks. It passes the derivation and the
 // composition unchanged, and no question asks for it.
@@ -40,9 +21,6 @@ constexpr std::string_view NotAvailable = "n/a";
 // consonants, an irregular ending or short form, a stem-vowel change. Besides
 // them a form's markup holds "--" and "-" between its stem and its ending.
 constexpr std::string_view IrregularityMarks = "$#*+";
-
-// Whether the infinitive ends in "er" (its last two bytes): only such verbs conjugate.
-bool EndsInEr(const std::string& Infinitive);
 
 // The model's stored form for a slot, before any derivation: for the
 // imperative, the variant of the form (before the comma for the affirmative,
