@@ -9,6 +9,7 @@
 #include "qlr_colour.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
+#include "qlr_verb_classes.h"
 #include "ui_qlr_main.h"
 
 namespace qlr {
@@ -60,6 +61,11 @@ void TfQuellar::btQuestionClick()
     }
     if (FSettings.NumVerbs == 0) {
         ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
+                    TMessageKind::Information);
+        return;
+    }
+    if (!AnyClassLetter(FSettings.Verbs, FSettings.NumVerbs)) {
+        ShowMessage(AppCaption, NoClassLetterText() + ", so no question can be asked.",
                     TMessageKind::Information);
         return;
     }
