@@ -67,8 +67,8 @@ private:
     void Refill();
     void SetForm(TForm Form);
     void SetGender(TGender Gender);
-    // The meaning of each colour the table can show, in its colour.
-    void ShowLegend();
+    // The meaning of each colour the verb's table can show, in its colour.
+    void ShowLegend(const TIniFile& ModelFile);
 
     std::unique_ptr<Ui::TfConj> ui;
     TModelFileCache& FModelFileCache;
@@ -78,6 +78,7 @@ private:
     TGender FGender = TGender::Masculine;
     TConjOptions FOptions;
     std::string FLastFillError;                  // the last fill's read error, reported once
+    bool FLegendShown = false;                   // for the verb and options of the last request
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
