@@ -177,10 +177,10 @@ const TFormException* TFormExceptions::Find(const std::string& Model, const std:
     return nullptr;
 }
 
-std::vector<std::string> FormMarkProblems(const std::string& Model, char ClassLetter, const TSlot& S,
-                                          TForm Form, const std::string& Stored)
+std::vector<TFormProblem> FormMarkProblems(const std::string& Model, char ClassLetter, const TSlot& S,
+                                           TForm Form, const std::string& Stored)
 {
-    std::vector<std::string> Problems;
+    std::vector<TFormProblem> Problems;
     const TClassLetter* Class = FindClassLetter(ClassLetter);
     const std::size_t Split = Stored.find("--");
     if (!Class || Stored == NotAvailable || Split == std::string::npos ||
@@ -199,13 +199,16 @@ std::vector<std::string> FormMarkProblems(const std::string& Model, char ClassLe
     const bool Irregular = Class->Marks == TColourMarks::Irregular;
 
     if (!SemiIrregular && !Irregular) {
-        if (Marked) Problems.push_back(Quoted(Stored) + ": a form of a regular verb carries no mark");
+        if (Marked)
+            Problems.push_back({Quoted(Stored) + ": a form of a regular verb carries no mark", false});
     } else if (Marked && IsRegular) {
-        Problems.push_back(Quoted(Stored) + " is the regular form " + Quoted(Bare) +
-                           " but carries the mark " + Mark(Stored[Marks]));
+        Problems.push_back({Quoted(Stored) + " is the regular form " + Quoted(Bare) +
+                                " but carries the mark " + Mark(Stored[Marks]),
+                            false});
     } else if (!Marked && !IsRegular) {
-        Problems.push_back(Quoted(Stored) + " differs from the regular " + Quoted(RegularStem + Regular) +
-                           " but carries no mark");
+        Problems.push_back({Quoted(Stored) + " differs from the regular " + Quoted(RegularStem + Regular) +
+                                " but carries no mark",
+                            false});
     } else if (Marked && Irregular) {
         const char Expected = ExpectedMark(WithoutMarks(Stored), Stem, RegularStem);
         if (Stored.find(Expected) == std::string::npos || WithoutMarks(Stored).size() + 1 != Stored.size()) {
@@ -213,23 +216,26 @@ std::vector<std::string> FormMarkProblems(const std::string& Model, char ClassLe
                               : Expected == '+' ? "turns the stem's last e or o into ie or ue"
                               : Expected == '*' ? "keeps the infinitive's stem or a start of it"
                                                 : "has another stem";
-            Problems.push_back(Quoted(Stored) + " " + Why + ": its mark is " + Mark(Expected));
+            Problems.push_back({Quoted(Stored) + " " + Why + ": its mark is " + Mark(Expected), true});
         }
     }
     if (!Marked || !(SemiIrregular || Irregular)) {
         if (Stem != RegularStem || Ending != Regular) {
             if (Bare == RegularStem + Regular)
-                Problems.push_back(Quoted(Stored) + ": the slot's ending is " + Quoted(Regular) +
-                                   ", so \"--\" goes before it: " + Quoted(RegularStem + "--" + Regular));
+                Problems.push_back({Quoted(Stored) + ": the slot's ending is " + Quoted(Regular) +
+                                        ", so \"--\" goes before it: " + Quoted(RegularStem + "--" + Regular),
+                                    false});
         }
         if (CountOf(Stored, "-") - 2 * CountOf(Stored, "--") > 0 && IsRegular)
-            Problems.push_back(Quoted(Stored) + ": a single \"-\" marks added consonants in a regular form");
+            Problems.push_back(
+                {Quoted(Stored) + ": a single \"-\" marks added consonants in a regular form", false});
     } else if (Ending != Regular) {
         const std::vector<std::string> Others = IrregularEndings(S, Regular, Stem);
         if (std::find(Others.begin(), Others.end(), Ending) == Others.end())
-            Problems.push_back(Quoted(Stored) + ": " + Quoted(Ending) +
-                               " after \"--\" is no ending of the slot (" + Quoted(Regular) +
-                               " and the irregular endings of its kind)");
+            Problems.push_back({Quoted(Stored) + ": " + Quoted(Ending) +
+                                    " after \"--\" is no ending of the slot (" + Quoted(Regular) +
+                                    " and the irregular endings of its kind)",
+                                true});
     }
     return Problems;
 }
@@ -247,14 +253,17 @@ void CheckFormMarks(const std::string& File, int Line, const std::string& Model,
                     const TSlot& S, TForm Form, const std::string& Stored, TFormExceptions& Exceptions,
                     TProblems& P)
 {
-    const std::vector<std::string> Problems = FormMarkProblems(Model, ClassLetter, S, Form, Stored);
     const std::string Section = SlotSection(S), Key = SlotKey(S);
-    if (const TFormException* E = Exceptions.Find(Model, Section, Key, Stored)) {
-        if (!Problems.empty()) Exceptions.MarkUsed(*E);
-        return;
+    const TFormException* Exception = Exceptions.Find(Model, Section, Key, Stored);
+    for (const TFormProblem& Problem : FormMarkProblems(Model, ClassLetter, S, Form, Stored)) {
+        // A reviewed form lifts the rules of its mark's kind and its ending,
+        // never the rule that a form differing from the regular one is marked.
+        if (Exception && Problem.Reviewable) {
+            Exceptions.MarkUsed(*Exception);
+            continue;
+        }
+        P.Add(File, Line, "[" + Section + "] " + Key + ": " + Problem.Message);
     }
-    for (const std::string& Problem : Problems)
-        P.Add(File, Line, "[" + Section + "] " + Key + ": " + Problem);
 }
 
 } // namespace qlr

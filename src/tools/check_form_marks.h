@@ -37,15 +37,22 @@ private:
     std::set<std::string> FChecked;
 };
 
+// One problem of a form's mark or split; Reviewable where a form exception
+// may lift it (the kind of the mark and the ending, not the mark's presence).
+struct TFormProblem {
+    std::string Message;
+    bool Reviewable;
+};
+
 // What is wrong with the mark or the split of one stored variant (Form: the
 // imperative's variant it serves) of Model, whose own class letter is
 // ClassLetter: a mark exactly where the form differs from the regular one,
 // the mark its stem calls for, and an ending of its slot after "--".
-std::vector<std::string> FormMarkProblems(const std::string& Model, char ClassLetter, const TSlot& S,
-                                          TForm Form, const std::string& Stored);
+std::vector<TFormProblem> FormMarkProblems(const std::string& Model, char ClassLetter, const TSlot& S,
+                                           TForm Form, const std::string& Stored);
 
-// FormMarkProblems reported against File and Line, unless the form is a
-// reviewed exception.
+// FormMarkProblems reported against File and Line, but for the reviewable
+// ones of a reviewed exception.
 void CheckFormMarks(const std::string& File, int Line, const std::string& Model, char ClassLetter,
                     const TSlot& S, TForm Form, const std::string& Stored, TFormExceptions& Exceptions,
                     TProblems& P);

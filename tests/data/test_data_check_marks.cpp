@@ -74,6 +74,11 @@ TEST_F(PlantedFault, EachWrongMarkAndEachMovedSplitIsNamedWithItsLine)
         {"tuv--iste$ written tuvi--ste$", "verbs/tener.ini", "P12=tuv--iste$", "P12=tuvi--ste$",
          "verbs/tener.ini:30: [indicative_preterite] P12: \"tuvi--ste$\": \"ste\" after \"--\" is no ending "
          "of the slot (\"iste\" and the irregular endings of its kind)"},
+        // A reviewed form is spared the rules of its mark's kind and its
+        // ending, never the mark itself.
+        {"the * of soy dropped in ser's reviewed present", "verbs/ser.ini", "P11=s--oy*", "P11=s--oy",
+         "verbs/ser.ini:15: [indicative_present] P11: \"s--oy\" differs from the regular \"so\" but carries "
+         "no mark"},
         {"a reviewed short form made regular", "verbs/tener.ini", "P12=ten--*,ten-g--as#",
          "P12=ten--e,ten-g--as#",
          "verbs/tener.ini: the form exception [imperative] P12 \"ten--*\" is no longer needed: the file does "
