@@ -20,6 +20,7 @@
 #include "qlr_colour.h"
 #include "qlr_shades.h"
 #include "quellar_windows.h"
+#include "ui_qlr_main.h"
 
 using namespace qlr;
 using namespace Qt::StringLiterals;
@@ -227,6 +228,44 @@ TEST_P(DrawnShades, GlyphsOfEveryColouredCellReachTheContrastOfText)
         // Red, deep pink, orange and blue were all drawn.
         EXPECT_EQ(Seen.size(), 4u);
         Windows.Conj.hide();
+    }
+    QApplication::setPalette(Previous);
+}
+
+TEST_P(DrawnShades, TheVerdictsGlyphsReachTheContrastOfText)
+{
+    const TPalette& T = GetParam();
+    const QPalette Previous = QApplication::palette();
+    QPalette Theme = Previous;
+    Theme.setColor(QPalette::Window, T.Window);
+    Theme.setColor(QPalette::Base, T.Base);
+    Theme.setColor(QPalette::Text, T.Text);
+    Theme.setColor(QPalette::WindowText, T.Text);
+    QApplication::setPalette(Theme);
+    {
+        TQuellarWindows Windows(QUELLAR_DATA_DIR);
+        TfQuellar& W = Windows.Quellar;
+        Ui::TfQuellar* F = W.Form();
+        W.show();
+        std::vector<std::string> Shades;
+        for (const bool Right : {false, true}) {
+            SCOPED_TRACE(Right ? "right" : "wrong");
+            F->btQuestion->click();
+            F->edAnswer->setText(Right ? QString::fromStdString(StateOf(W).ExpectedAnswer) : u"wrong"_s);
+            F->btAnswer->click();
+            const TDrawn D = Draw(*F->edEvaluation);
+            ASSERT_GT(D.GlyphPixels, 20);
+            EXPECT_GE(D.DarkestContrast, 4.5);
+            Shades.push_back(F->edEvaluation->palette().color(QPalette::Text).name().toStdString());
+        }
+        // Red and lime, told apart by every vision.
+        ASSERT_EQ(Shades.size(), 2u);
+        for (TVision V : AllVisions)
+            EXPECT_GE(DeltaE(Rgb8(QColor(QString::fromStdString(Shades[0]))),
+                             Rgb8(QColor(QString::fromStdString(Shades[1]))), V),
+                      DistinctDeltaE)
+                << VisionName(V);
+        W.hide();
     }
     QApplication::setPalette(Previous);
 }
