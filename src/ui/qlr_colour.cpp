@@ -77,8 +77,23 @@ QColor ReadableShade(TColor Colour, const QColor& Background)
     return ToQColor(ChooseShades(Own, Base)[0]);
 }
 
+QColor TShadeCache::Shade(TColor Colour, const QColor& Background)
+{
+    const auto Key = std::make_pair(Colour, Background.rgb());
+    const auto Known = FShades.find(Key);
+    if (Known != FShades.end()) return Known->second;
+    return FShades.emplace(Key, ReadableShade(Colour, Background)).first->second;
+}
+
 void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
                    TColor Colour)
+{
+    TShadeCache Once;
+    SetTextColour(Control, TextRole, BackgroundRole, Colour, Once);
+}
+
+void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
+                   TColor Colour, TShadeCache& Shades)
 {
     if (Colour == clDefault) {
         Control->setPalette(QPalette());
@@ -89,7 +104,7 @@ void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::Col
     const QColor Background =
         (Parent ? Parent->palette() : QApplication::palette(Control)).color(QPalette::Active, BackgroundRole);
     QPalette Palette = Control->palette();
-    Palette.setColor(TextRole, ReadableShade(Colour, Background));
+    Palette.setColor(TextRole, Shades.Shade(Colour, Background));
     Palette.setColor(BackgroundRole, Background);
     Control->setPalette(Palette);
 }

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QPalette>
+#include <map>
+#include <utility>
 
 #include "qlr_conj_render.h"
 
@@ -47,5 +49,19 @@ QColor ReadableShade(TColor Colour, const QColor& Background);
 // BackgroundRole from the theme. clDefault gives the theme's own pair back.
 void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
                    TColor Colour);
+
+// The readable shades already chosen, by colour and background: a window
+// that colours many controls alike chooses each shade once.
+class TShadeCache {
+public:
+    QColor Shade(TColor Colour, const QColor& Background);
+
+private:
+    std::map<std::pair<TColor, QRgb>, QColor> FShades;
+};
+
+// SetTextColour, taking the shade from Shades.
+void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
+                   TColor Colour, TShadeCache& Shades);
 
 } // namespace qlr

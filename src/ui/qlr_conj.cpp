@@ -108,7 +108,8 @@ void TfConj::ShowLegend(const TIniFile& ModelFile)
         const bool Used = I < Lines.size();
         Label->setVisible(Used);
         Label->setText(Used ? QString::fromStdString(Lines[I].Meaning) : QString());
-        SetTextColour(Label, QPalette::WindowText, QPalette::Window, Used ? Lines[I].Colour : clDefault);
+        SetTextColour(Label, QPalette::WindowText, QPalette::Window, Used ? Lines[I].Colour : clDefault,
+                      FShades);
     }
 }
 
@@ -128,7 +129,7 @@ void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender
         const auto Known = CellColours.find(Cell);
         if (Known != CellColours.end() && *Known == C.Colour) continue;
         // A coloured form in the shade of its colour that reads on the theme's base.
-        SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour);
+        SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour, FShades);
         CellColours.insert(Cell, C.Colour);
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "qlr_colour.h"
 #include "qlr_conj_render.h"
 #include "qlr_model_file.h"
 #include "qlr_verbs.h"
@@ -80,6 +81,7 @@ private:
     std::string FLastFillError;                  // the last fill's read error, reported once
     bool FLegendShown = false;                   // for the verb and options of the last request
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
+    TShadeCache FShades;                         // the cells' and the legend's, by base
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
 
