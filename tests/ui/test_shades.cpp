@@ -149,12 +149,12 @@ TEST(Shades, OnEveryGreyTheyReadAsWellAsAnyColourCan)
             Set.push_back(S);
         }
         if (Least >= DistinctDeltaE) ++Distinct;
-        // Dark greys to a third and light ones from three fifths: measured distinct.
-        if (G <= 85 || G >= 153) {
+        // Measured: distinct on the greys up to 91 and from 140.
+        if (G <= 91 || G >= 140) {
             EXPECT_GE(Least, DistinctDeltaE);
         }
     }
-    EXPECT_GE(Distinct, 180);
+    EXPECT_GE(Distinct, 256 - 48); // all but the 48 greys from 92 to 139
 }
 
 // What one coloured cell draws: its text in its own font and text colour on
