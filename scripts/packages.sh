@@ -12,7 +12,7 @@ QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev fonts
 # Qt's SVG icon engine, for the test that checks the built-in window icon
 # against the desktop entry's SVG (the program itself does not load it).
 QUELLAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file dpkg-dev
-    lintian man-db lttoolbox apertium-spa-cat libqt6svg6)
+    lintian man-db lttoolbox apertium-spa-cat apertium-eng-spa libqt6svg6)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.

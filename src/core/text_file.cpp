@@ -80,6 +80,20 @@ struct TLineCount {
     }
 };
 
+// The first folder on the way to FileName that is something else ("./verbs"
+// when verbs is a file); empty when there is none.
+std::string NotAFolderOnTheWay(const std::string& FileName)
+{
+    for (std::size_t Slash = FileName.find('/'); Slash != std::string::npos;
+         Slash = FileName.find('/', Slash + 1)) {
+        const std::string Folder = FileName.substr(0, Slash);
+        struct stat Info {};
+        if (!Folder.empty() && Folder != "." && ::stat(Folder.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode))
+            return Folder;
+    }
+    return "";
+}
+
 // The file opened for reading, with its size; a descriptor below 0 when
 // nothing is at the name. Throws for anything but a regular file.
 TDescriptor OpenRegular(const std::string& FileName, struct stat& Info)
@@ -87,6 +101,11 @@ TDescriptor OpenRegular(const std::string& FileName, struct stat& Info)
     // Non-blocking, so that opening a FIFO returns at once; fstat then refuses it.
     TDescriptor File(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (File.Fd() < 0) {
+        if (errno == ENOTDIR) {
+            // A file where a folder of the name should be is no missing file.
+            const std::string Folder = NotAFolderOnTheWay(FileName);
+            if (!Folder.empty()) Fail(FileName, "\"" + Folder + "\" is not a folder");
+        }
         if (errno == ENOENT || errno == ENOTDIR) return File;
         if (errno == EISDIR) Fail(FileName, "is a directory, not a regular file");
         Fail(FileName, std::strerror(errno));

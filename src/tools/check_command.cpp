@@ -1,5 +1,6 @@
 #include "check_command.h"
 
+#include "check_form_marks.h"
 #include "check_support.h"
 #include "out_of_memory.h"
 #include "qlr_verbs_models.h"
@@ -26,6 +27,7 @@ bool ReadVerbList(std::string& Text, std::size_t& More, TProblems& P)
         return false;
     }
     Text = std::move(File.Text);
+    CheckNoNulBytes("verbs.txt", Text, P);
     return true;
 }
 
@@ -43,9 +45,13 @@ int CheckVerbList(TModelUses& Models, TProblems& P)
     const TVerbList Verbs = ParseVerbList(Text);
 
     const int Listed = CheckVerbLines(Lines, Verbs, Models, P);
+    if (!CheckModelFolder(P)) return Listed;
+    TFormExceptions Exceptions;
     for (const auto& Needed : Models)
         WhileReading(Quoted(ModelFileRelativeName(TVerb{Needed.first, "", Needed.second.ClassLetter})),
-                     [&] { CheckModelFile(Needed.first, Needed.second, P); });
+                     [&] { CheckModelFile(Needed.first, Needed.second, Exceptions, P); });
+    Exceptions.ReportUnused(P);
+    NoteUnusedModelFiles(Models, P);
     TModelFileCache Cache;
     for (int I = 0; I < static_cast<int>(Verbs.size()); ++I) {
         const TResolvedVerb Verb = Verbs.Resolve(Verbs[I]);

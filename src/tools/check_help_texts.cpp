@@ -30,6 +30,7 @@ void CheckHelpText(const std::string& FileName, const std::string& Shown, TProbl
         P.Add(FileName, 0, CannotReadFile(FileName, Why));
         return;
     }
+    CheckNoNulBytes(FileName, File.Text, P);
     std::vector<std::size_t> Invalid;
     std::size_t Number = 0;
     ForEachLine(File.Text, [&](std::string_view Line) {

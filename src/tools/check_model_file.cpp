@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "check_form_marks.h"
 #include "check_support.h"
 #include "qlr_derive.h"
 #include "qlr_grammar.h"
@@ -59,8 +60,8 @@ void CheckFormMarkup(const std::string& File, int Line, const std::string& Slot,
 }
 
 // One value: its comma, its variants' markup and the start derived verbs replace.
-void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot& S, const std::string& Start,
-                char ClassLetter, TProblems& P)
+void CheckValue(const std::string& Model, const std::string& File, const TIniFile::TEntry& E, const TSlot& S,
+                const std::string& Start, char ClassLetter, TFormExceptions& Exceptions, TProblems& P)
 {
     const std::string Slot = "[" + E.Section + "] " + E.Key;
     const bool Imperative = S.Mood == TMood::Imperative;
@@ -75,6 +76,12 @@ void CheckValue(const std::string& File, const TIniFile::TEntry& E, const TSlot&
         const std::size_t Comma = E.Value.find(',');
         if (Comma != std::string::npos) Variants = {E.Value.substr(0, Comma), E.Value.substr(Comma + 1)};
         if (CountOf(E.Value, ",") > 1) P.Add(File, E.Line, Slot + ": more than one comma");
+    }
+    // A value without a comma serves both forms; only the imperative's differ.
+    for (const TForm Form : AllForms) {
+        const std::string& V = Variants[Form == TForm::Negative && Variants.size() > 1 ? 1 : 0];
+        if (Form == TForm::Affirmative || Variants.size() > 1)
+            CheckFormMarks(File, E.Line, Model, ClassLetter, S, Form, V, Exceptions, P);
     }
     for (const std::string& V : Variants) {
         CheckFormMarkup(File, E.Line, Slot, V, ClassLetter, P);
@@ -102,7 +109,7 @@ std::map<std::string, int> CheckSectionHeads(const std::string& File, const TIni
 }
 
 void CheckModelText(const std::string& Model, const std::string& File, const std::string& Text,
-                    char ClassLetter, TProblems& P)
+                    char ClassLetter, TFormExceptions& Exceptions, TProblems& P)
 {
     if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0) P.Add(File, 1, "the file starts with a byte-order mark");
     const TIniFile Ini = TIniFile::FromText(Text);
@@ -123,7 +130,8 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
             continue;
         }
         const TSlot& S = X.Keys.at(Id);
-        CheckValue(File, E, S, Family ? RequiredStart(*Family, IsStressedSlot(S)) : "", ClassLetter, P);
+        CheckValue(Model, File, E, S, Family ? RequiredStart(*Family, IsStressedSlot(S)) : "", ClassLetter,
+                   Exceptions, P);
     }
 
     std::set<std::string> MissingSections;
@@ -140,7 +148,7 @@ void CheckModelText(const std::string& Model, const std::string& File, const std
 
 } // namespace
 
-void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P)
+void CheckModelFile(const std::string& Model, const TModelUse& Use, TFormExceptions& Exceptions, TProblems& P)
 {
     const TVerb ModelVerb{Model, "", Use.ClassLetter};
     const std::string Shown = ModelFileRelativeName(ModelVerb);
@@ -155,7 +163,9 @@ void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P
         P.Add(Shown, 0, "the model form file of " + Quoted(Model) + " is missing");
         return;
     }
-    CheckModelText(Model, Shown, Read.Text, Use.ClassLetter, P);
+    CheckNoNulBytes(Shown, Read.Text, P);
+    Exceptions.MarkChecked(Model);
+    CheckModelText(Model, Shown, Read.Text, Use.ClassLetter, Exceptions, P);
 }
 
 } // namespace qlr

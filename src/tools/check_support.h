@@ -17,6 +17,11 @@ namespace qlr {
 // problem of the whole file (line 0).
 class TProblems {
 public:
+    // A remark that is no problem: printed, not counted.
+    void Note(const std::string& File, const std::string& Message)
+    {
+        std::cout << File << ": note: " << Message << '\n';
+    }
     void Add(const std::string& File, int Line, const std::string& Message)
     {
         std::cout << File;
@@ -69,6 +74,23 @@ template <class TRead> bool ReadReportingFailure(const std::string& Shown, TProb
     }
 }
 
+// Each line of Text (the file File) that holds a NUL byte: no learner can
+// type one, and the program would ask for it.
+inline void CheckNoNulBytes(const std::string& File, const std::string& Text, TProblems& P)
+{
+    constexpr int MaxReported = 5;
+    int Line = 1, Reported = 0, LastLine = 0;
+    for (std::size_t I = 0; I < Text.size() && Reported < MaxReported; ++I) {
+        const char C = Text[I];
+        if (C == '\0' && Line != LastLine) {
+            P.Add(File, Line, "a NUL byte in the line; data files hold text only");
+            LastLine = Line;
+            ++Reported;
+        }
+        if (C == '\n' || (C == '\r' && (I + 1 == Text.size() || Text[I + 1] != '\n'))) ++Line;
+    }
+}
+
 // A model form file the list needs: the class letter of the model's own
 // record and the line of the first verb that needs it.
 struct TModelUse {
@@ -77,13 +99,25 @@ struct TModelUse {
 };
 using TModelUses = std::map<std::string, TModelUse>;
 
+// The folder verbs, once: false, reported, when it is missing or not a folder,
+// so that no model form file can be read.
+bool CheckModelFolder(TProblems& P);
+
+// Notes each model form file in verbs that no listed verb uses: the program
+// never reads it, so it does not fail the check, but it is likely a verb left
+// out of the list or a misspelt name.
+void NoteUnusedModelFiles(const TModelUses& Models, TProblems& P);
+
 // The verb list's own lines; fills Models with the model files it needs and
 // returns the number of verbs with a class letter.
 int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbList& Verbs, TModelUses& Models,
                    TProblems& P);
 
-// One model form file against the format and the model's family.
-void CheckModelFile(const std::string& Model, const TModelUse& Use, TProblems& P);
+class TFormExceptions;
+// One model form file against the format, the model's family and the rules
+// of the marks and the split.
+void CheckModelFile(const std::string& Model, const TModelUse& Use, TFormExceptions& Exceptions,
+                    TProblems& P);
 
 // The help texts conj.txt and help.txt: there, regular files within their
 // limit, not empty, not too many lines, valid UTF-8, no line too long to lay

@@ -1,6 +1,7 @@
 // quellar-data check: the lines of verbs.txt and the model verbs they need.
 
 #include "check_support.h"
+#include "qlr_verb_classes.h"
 #include "qlr_verbs_models.h"
 
 namespace qlr {
@@ -65,6 +66,21 @@ void CheckInfinitive(const TVerb& V, int Line, std::map<std::string, int>& First
     if (V.Note.empty()) P.Add("verbs.txt", Line, Quoted(V.Infinitive) + " has no English meaning");
 }
 
+// The class of the regular model belongs to that verb alone: any other verb
+// of it would show the model's own forms.
+void CheckRegularModelClass(const TVerb& V, int Line, TProblems& P)
+{
+    const TClassLetter* Class = FindClassLetter(V.ClassLetter);
+    if (Class->Group != TVerbGroup::RegularModel || V.Infinitive == Class->FixedModel) return;
+    std::string Regular;
+    for (const TClassLetter& C : ClassLetters())
+        if (C.Group == TVerbGroup::Regular && Regular.empty()) Regular = std::string(1, C.Letter);
+    P.Add("verbs.txt", Line,
+          "the class " + Quoted(std::string(1, V.ClassLetter)) + " belongs to the regular model " +
+              Quoted(Class->FixedModel) + " alone; " + Quoted(V.Infinitive) +
+              " would show its forms. A regular verb has the class " + Quoted(Regular));
+}
+
 // The model of V, noted in Models; false when no model fits.
 bool NoteModel(const TVerb& V, int Line, const TVerbList& Verbs, TModelUses& Models, TProblems& P)
 {
@@ -116,11 +132,15 @@ int CheckVerbLines(const std::vector<std::string>& Lines, const TVerbList& Verbs
         if (!CheckColumns(Lines[I], V, I + 1, P)) continue;
         ++Listed;
         CheckInfinitive(V, I + 1, FirstLine, P);
+        CheckRegularModelClass(V, I + 1, P);
         Groups[static_cast<int>(FindClassLetter(V.ClassLetter)->Group)] = true;
         NoteModel(V, I + 1, Verbs, Models, P);
     }
-    if (!Groups[static_cast<int>(TVerbGroup::Regular)] || !Groups[static_cast<int>(TVerbGroup::Irregular)] ||
-        !Groups[static_cast<int>(TVerbGroup::SemiIrregular)])
+    if (Listed == 0)
+        P.Add("verbs.txt", 0, NoClassLetterText());
+    else if (!Groups[static_cast<int>(TVerbGroup::Regular)] ||
+             !Groups[static_cast<int>(TVerbGroup::Irregular)] ||
+             !Groups[static_cast<int>(TVerbGroup::SemiIrregular)])
         P.Add("verbs.txt", 1,
               "the list needs at least one regular, one irregular and one semi-irregular verb");
     CheckModelLetters(Verbs, P);

@@ -1,5 +1,7 @@
 // The data tool: works, like the program, on the data in its working directory.
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -25,9 +27,31 @@ int Usage(const std::string& Problem)
     return 2;
 }
 
+int RunCommand(int argc, char** argv);
+
+// Code, or 1 with a message when standard output could not be written (a
+// full disk, say): a report that was lost must not pass for one that was read.
+int Finished(int Code)
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return Code;
+    const int Why = errno;
+    std::cerr << "quellar-data: cannot write to standard output"
+              << (Why != 0 ? std::string(": ") + std::strerror(Why) : std::string()) << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
+{
+    return Finished(RunCommand(argc, argv));
+}
+
+namespace {
+
+int RunCommand(int argc, char** argv)
 {
     if (argc < 2) return Usage("no command given");
     const std::string Command = argv[1];
@@ -58,3 +82,5 @@ int main(int argc, char** argv)
     }
     return Usage("unknown command " + Command);
 }
+
+} // namespace

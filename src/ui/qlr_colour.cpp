@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 #include <cmath>
+#include <iterator>
+
+#include "qlr_shades.h"
 
 namespace qlr {
 
@@ -34,29 +37,63 @@ double ContrastRatio(const QColor& A, const QColor& B)
     return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
 }
 
+namespace {
+
+TRgb8 Rgb8(TColor Colour)
+{
+    return {static_cast<std::uint8_t>(Colour & 0xFF), static_cast<std::uint8_t>((Colour >> 8) & 0xFF),
+            static_cast<std::uint8_t>((Colour >> 16) & 0xFF)};
+}
+
+TRgb8 Rgb8(const QColor& Colour)
+{
+    const QColor C = Colour.toRgb();
+    return {static_cast<std::uint8_t>(C.red()), static_cast<std::uint8_t>(C.green()),
+            static_cast<std::uint8_t>(C.blue())};
+}
+
+QColor ToQColor(TRgb8 C)
+{
+    return QColor(C.R, C.G, C.B);
+}
+
+} // namespace
+
 QColor ReadableShade(TColor Colour, const QColor& Background)
 {
-    const QColor Pure = ToQColor(Colour);
-    if (ContrastRatio(Pure, Background) >= ReadableContrast) return Pure;
-    // Black reads best on a light background and white on a dark one; the
-    // shade moves the lightness towards that end in small steps, keeping hue
-    // and saturation, and stops at the first 8-bit colour that reads.
-    const bool Darker = ContrastRatio(Qt::black, Background) >= ContrastRatio(Qt::white, Background);
-    const QColor Hsl = Pure.toHsl();
-    const float Hue = Hsl.hslHueF();
-    const float Saturation = Hsl.hslSaturationF();
-    for (int Step = 1; Step <= 200; ++Step) {
-        const float Lightness =
-            Hsl.lightnessF() + (Darker ? -1.0f : 1.0f) * 0.005f * static_cast<float>(Step);
-        if (Lightness < 0.0f || Lightness > 1.0f) break;
-        const QColor Shade = QColor::fromHslF(Hue, Saturation, Lightness).toRgb();
-        if (ContrastRatio(Shade, Background) >= ReadableContrast) return Shade;
+    // The marks' colours are chosen together, as the table shows them side
+    // by side; the verdict's lime stands apart from their red, the verdict's
+    // other colour.
+    const TRgb8 Marks[] = {Rgb8(clRed), Rgb8(clOrange), Rgb8(clDeepPink), Rgb8(clBlue)};
+    const TRgb8 Base = Rgb8(Background);
+    const std::vector<TRgb8> MarkShades = ChooseShades(Marks, Base);
+    for (std::size_t I = 0; I < std::size(Marks); ++I)
+        if (Marks[I] == Rgb8(Colour)) return ToQColor(MarkShades[I]);
+    const TRgb8 Own[] = {Rgb8(Colour)};
+    if (Colour == clLime) {
+        const TRgb8 Red[] = {MarkShades[0]};
+        return ToQColor(ChooseShades(Own, Base, Red)[0]);
     }
-    return Darker ? QColor(Qt::black) : QColor(Qt::white); // a background no shade of the hue reads on
+    return ToQColor(ChooseShades(Own, Base)[0]);
+}
+
+QColor TShadeCache::Shade(TColor Colour, const QColor& Background)
+{
+    const auto Key = std::make_pair(Colour, Background.rgb());
+    const auto Known = FShades.find(Key);
+    if (Known != FShades.end()) return Known->second;
+    return FShades.emplace(Key, ReadableShade(Colour, Background)).first->second;
 }
 
 void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
                    TColor Colour)
+{
+    TShadeCache Once;
+    SetTextColour(Control, TextRole, BackgroundRole, Colour, Once);
+}
+
+void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
+                   TColor Colour, TShadeCache& Shades)
 {
     if (Colour == clDefault) {
         Control->setPalette(QPalette());
@@ -67,7 +104,7 @@ void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::Col
     const QColor Background =
         (Parent ? Parent->palette() : QApplication::palette(Control)).color(QPalette::Active, BackgroundRole);
     QPalette Palette = Control->palette();
-    Palette.setColor(TextRole, ReadableShade(Colour, Background));
+    Palette.setColor(TextRole, Shades.Shade(Colour, Background));
     Palette.setColor(BackgroundRole, Background);
     Control->setPalette(Palette);
 }

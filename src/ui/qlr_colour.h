@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QPalette>
+#include <map>
+#include <utility>
 
 #include "qlr_conj_render.h"
 
@@ -35,10 +37,11 @@ double ContrastRatio(const QColor& A, const QColor& B);
 // The least contrast a text colour has against its background.
 constexpr double ReadableContrast = 4.5;
 
-// Colour as text on Background: the colour itself where it reads at 4.5:1,
-// else the nearest shade of its hue that does (darker on a light background,
-// lighter on a dark one). The colour's identity stays Colour; only its look
-// on this background changes.
+// Colour as text on Background, an 8-bit shade of its hue (qlr_shades.h): it
+// reads with a margin for antialiased glyphs, and the four mark colours are
+// told apart by normal and colour-blind vision where the background allows,
+// the verdict's lime from their red too. The colour's identity stays Colour;
+// only its look on this background changes.
 QColor ReadableShade(TColor Colour, const QColor& Background);
 
 // Sets Colour, as its readable shade, on Control's TextRole, paired with the
@@ -46,5 +49,19 @@ QColor ReadableShade(TColor Colour, const QColor& Background);
 // BackgroundRole from the theme. clDefault gives the theme's own pair back.
 void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
                    TColor Colour);
+
+// The readable shades already chosen, by colour and background: a window
+// that colours many controls alike chooses each shade once.
+class TShadeCache {
+public:
+    QColor Shade(TColor Colour, const QColor& Background);
+
+private:
+    std::map<std::pair<TColor, QRgb>, QColor> FShades;
+};
+
+// SetTextColour, taking the shade from Shades.
+void SetTextColour(QWidget* Control, QPalette::ColorRole TextRole, QPalette::ColorRole BackgroundRole,
+                   TColor Colour, TShadeCache& Shades);
 
 } // namespace qlr

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qlr_app.h"
+#include "qlr_cell_kind.h"
 #include "qlr_cell_style.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
@@ -46,34 +47,6 @@ std::string TableTitle(const std::string& Infinitive, TForm Form, TGender Gender
     if (Gender == TGender::Feminine)
         Title.append(Form == TForm::Affirmative ? " (" : "; ").append(Word(Gender)).append(")");
     return Title + ".";
-}
-
-struct TLegendLine {
-    TColor Colour;
-    const char* Meaning;
-};
-
-// The colours Verb's forms can take under Options, each with what it tells. A
-// form with one mark each asks the core's colour rule, so the legend never
-// tells a colour that the table cannot show.
-std::vector<TLegendLine> Legend(const TResolvedVerb& Verb, const TConjOptions& Options)
-{
-    const auto ColourOf = [&](const char* Mark) {
-        return IrregularityColour(Verb, std::string("a") + Mark, Options);
-    };
-    const TLegendLine ByMark[] = {{ColourOf("$"), "other stem"},
-                                  {ColourOf("#"), "added consonants"},
-                                  {ColourOf("*"), "irregular ending or short form"},
-                                  {ColourOf("+"), "stem-vowel change"}};
-    std::vector<TLegendLine> Lines;
-    for (const TLegendLine& Line : ByMark)
-        if (Line.Colour != clDefault) Lines.push_back(Line);
-    // One colour for every irregular form: all marks alike, or a
-    // semi-irregular verb, whose only coloured mark stands for any kind.
-    if (Options.ConjColorSame || Lines.size() == 1) {
-        if (!Lines.empty()) Lines = {{Lines.front().Colour, "irregular form"}};
-    }
-    return Lines;
 }
 
 } // namespace
@@ -164,7 +137,7 @@ void TfConj::SetTable(const TResolvedVerb& Verb, const TConjOptions& Options)
     SetBold(ui->btFeminine, false);
     FOptions = Options;
     FLastFillError.clear();
-    ShowLegend();
+    FLegendShown = false;
     ShowMeaning();
 }
 
@@ -179,16 +152,17 @@ void TfConj::ShowMeaning()
     Label->setAccessibleName(Meaning);
 }
 
-void TfConj::ShowLegend()
+void TfConj::ShowLegend(const TIniFile& ModelFile)
 {
-    const std::vector<TLegendLine> Lines = Legend(FVerb, FOptions);
+    const std::vector<TLegendLine> Lines = ConjLegend(FVerb, FOptions, ModelFile);
     QLabel* Labels[] = {ui->laLegend1, ui->laLegend2, ui->laLegend3, ui->laLegend4};
     for (std::size_t I = 0; I < std::size(Labels); ++I) {
         QLabel* Label = Labels[I];
         const bool Used = I < Lines.size();
         Label->setVisible(Used);
-        Label->setText(Used ? QString::fromUtf8(Lines[I].Meaning) : QString());
-        SetTextColour(Label, QPalette::WindowText, QPalette::Window, Used ? Lines[I].Colour : clDefault);
+        Label->setText(Used ? QString::fromStdString(Lines[I].Meaning) : QString());
+        SetTextColour(Label, QPalette::WindowText, QPalette::Window, Used ? Lines[I].Colour : clDefault,
+                      FShades);
     }
 }
 
@@ -202,12 +176,13 @@ void TfConj::FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender
         QLineEdit* Cell = CellOf(C.Slot);
         const QString Text = QString::fromStdString(C.Text);
         if (Cell->text() != Text) Cell->setText(Text);
+        ShowIrregularityKind(Cell, C.Kind);
         // A new palette makes a cell resolve its colours and repaint anew,
         // and most cells keep their colour from one fill to the next.
         const auto Known = CellColours.find(Cell);
         if (Known != CellColours.end() && *Known == C.Colour) continue;
         // A coloured form in the shade of its colour that reads on the theme's base.
-        SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour);
+        SetTextColour(Cell, QPalette::Text, QPalette::Base, C.Colour, FShades);
         CellColours.insert(Cell, C.Colour);
     }
 }
@@ -227,6 +202,9 @@ void TfConj::Refill()
     }
     if (Problem.empty()) {
         FLastFillError.clear();
+        // The legend tells what any fill of this verb and options can show.
+        if (!FLegendShown) ShowLegend(FModelFileCache.ModelFile());
+        FLegendShown = true;
         FillConjTable(FVerb, FForm, FGender, FOptions, FModelFileCache.ModelFile());
         return;
     }
@@ -235,8 +213,12 @@ void TfConj::Refill()
     // once: every closing of the error box activates the table again, which
     // would report it again, for ever.
     ui->stTitle->setText(QString::fromStdString(TableTitle(FVerb.Verb.Infinitive, FForm, FGender)));
-    for (QLineEdit* Cell : findChildren<QLineEdit*>())
+    for (QLineEdit* Cell : findChildren<QLineEdit*>()) {
         Cell->clear();
+        ShowIrregularityKind(Cell, "");
+    }
+    ShowLegend(TIniFile());
+    FLegendShown = false;
     const bool Repeated = Problem == FLastFillError;
     FLastFillError = Problem;
     if (!Repeated) throw std::runtime_error(Problem);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "qlr_colour.h"
 #include "qlr_conj_render.h"
 #include "qlr_model_file.h"
 #include "qlr_verb.h"
@@ -70,8 +71,8 @@ private:
     void Refill();
     void SetForm(TForm Form);
     void SetGender(TGender Gender);
-    // The meaning of each colour the table can show, in its colour.
-    void ShowLegend();
+    // The meaning of each colour the verb's table can show, in its colour.
+    void ShowLegend(const TIniFile& ModelFile);
     // The verb's English meaning under the title.
     void ShowMeaning();
 
@@ -83,7 +84,9 @@ private:
     TGender FGender = TGender::Masculine;
     TConjOptions FOptions;
     std::string FLastFillError;                  // the last fill's read error, reported once
+    bool FLegendShown = false;                   // for the verb and options of the last request
     QHash<const QLineEdit*, TColor> CellColours; // as each cell shows it
+    TShadeCache FShades;                         // the cells' and the legend's, by base
     QStyle* CellStyle = nullptr;                 // the cells', a child of the window
 };
 

@@ -10,6 +10,7 @@
 #include "qlr_diagnosis.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
+#include "qlr_verb_classes.h"
 #include "ui_qlr_main.h"
 
 namespace qlr {
@@ -86,6 +87,11 @@ void TfQuellar::btQuestionClick()
     }
     if (FSettings.Verbs.empty()) {
         ShowMessage(AppCaption, "The verb list verbs.txt holds no verbs, so no question can be asked.",
+                    TMessageKind::Information);
+        return;
+    }
+    if (!AnyClassLetter(FSettings.Verbs)) {
+        ShowMessage(AppCaption, NoClassLetterText() + ", so no question can be asked.",
                     TMessageKind::Information);
         return;
     }

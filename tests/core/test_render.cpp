@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "qlr_conj_render.h"
 #include "qlr_derive.h"
@@ -171,6 +172,98 @@ TEST(Colour, ValuesAreTheToolkitColours)
     EXPECT_EQ(clOrange, 0x7FFFu);
     EXPECT_EQ(clDeepPink, 0x9314FFu);
     EXPECT_EQ(clBlue, 0xFF0000u);
+}
+
+// A model file of its own, "valer" (class I, its own model): the forms carry
+// the marks of the case and the other slots are empty.
+TIniFile Forms(const std::string& Present, const std::string& Preterite = "")
+{
+    return TIniFile::FromText("[indicative_present]\nP11=" + Present + "\n[indicative_preterite]\nP11=" +
+                              Preterite + "\n[imperative]\nP12=a--b,c--d\n");
+}
+
+struct TLegendCase {
+    const char* Name;
+    char ClassLetter;
+    TIniFile ModelFile;
+    TConjOptions Options;
+    std::vector<TLegendLine> Lines;
+};
+
+void PrintTo(const TLegendCase& C, std::ostream* Os)
+{
+    *Os << C.Name;
+}
+
+TConjOptions With(bool Sep2, bool Same, bool Irreg = true)
+{
+    TConjOptions O;
+    O.ConjSep2 = Sep2;
+    O.ConjColorSame = Same;
+    O.ConjColorIrreg = Irreg;
+    return O;
+}
+
+class Legend : public ::testing::TestWithParam<TLegendCase> {};
+
+// The legend tells the colours this table shows, not every colour a mark can
+// give: a verb without another stem has no red line.
+TEST_P(Legend, TellsOnlyTheColoursTheTableShows)
+{
+    const TLegendCase& C = GetParam();
+    const TResolvedVerb Verb = TVerbList{}.Resolve(TVerb{"valer", "", C.ClassLetter});
+    EXPECT_EQ(ConjLegend(Verb, C.Options, C.ModelFile), C.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Legend,
+    ::testing::Values(
+        TLegendCase{
+            "OneKind", 'I', Forms("sal-g--o#"), With(true, false), {{clDeepPink, "added consonants"}}},
+        TLegendCase{"InTheOrderOfTheMarks",
+                    'I',
+                    Forms("sal--go+", "sal--í$"),
+                    With(true, false),
+                    {{clRed, "other stem"}, {clBlue, "stem-vowel change"}}},
+        TLegendCase{"SharedColourJoined",
+                    'I',
+                    Forms("sal-g--o#", "sal--i*"),
+                    With(false, false),
+                    {{clOrange, "added consonants or irregular ending or short form"}}},
+        TLegendCase{"ApartWithSep2",
+                    'I',
+                    Forms("sal-g--o#", "sal--i*"),
+                    With(true, false),
+                    {{clDeepPink, "added consonants"}, {clOrange, "irregular ending or short form"}}},
+        TLegendCase{"OneColourForAll",
+                    'I',
+                    Forms("sal-g--o#", "sal--í$"),
+                    With(true, true),
+                    {{clRed, "irregular form"}}},
+        TLegendCase{
+            "SemiIrregularAnyKind", 'S', Forms("sal--go+"), With(true, false), {{clBlue, "irregular form"}}},
+        TLegendCase{"NoColoursNoLines", 'I', Forms("sal-g--o#"), With(true, false, false), {}},
+        TLegendCase{"RegularNoLines", 'R', Forms("sal-g--o#"), With(true, false), {}},
+        TLegendCase{"UnmarkedNoLines", 'I', Forms("sal--o"), With(true, false), {}}),
+    [](const ::testing::TestParamInfo<TLegendCase>& Info) { return std::string(Info.param.Name); });
+
+// The negative table counts too: a colour of the negative imperative alone.
+TEST(Legend, CountsTheNegativeForms)
+{
+    const TResolvedVerb Verb = TVerbList{}.Resolve(TVerb{"valer", "", 'I'});
+    const TIniFile File = TIniFile::FromText("[imperative]\nP12=sal--,salg--as$\n");
+    EXPECT_EQ(ConjLegend(Verb, TConjOptions{}, File), (std::vector<TLegendLine>{{clRed, "other stem"}}));
+}
+
+TEST(Legend, EachColouredCellCarriesItsKind)
+{
+    const TResolvedVerb Verb = TVerbList{}.Resolve(TVerb{"valer", "", 'I'});
+    EXPECT_EQ(IrregularityKind(Verb, "sal-g--o#*", With(false, false)), "added consonants");
+    EXPECT_EQ(IrregularityKind(Verb, "sal--i*", With(false, false)), "irregular ending or short form");
+    EXPECT_EQ(IrregularityKind(Verb, "sal--i*", With(false, true)), "irregular form");
+    EXPECT_EQ(IrregularityKind(Verb, "sal--o", With(false, false)), "");
+    EXPECT_EQ(IrregularityKind(Verb, "sal--i*", With(false, false, false)), "");
+    EXPECT_EQ(IrregularityKind(Verb, "n/a", With(false, false)), "");
 }
 
 } // namespace

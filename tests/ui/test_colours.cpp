@@ -158,8 +158,8 @@ TEST_P(ColoursInATheme, TableCellsAndLegendReadInTheHueOfTheirColour)
         std::size_t LegendLines;
     };
     const TRow Rows[] = {
-        {"", "tener", 4, 4},      {"", "caer", 2, 4},      {"", "hacer", 2, 4},
-        {"", "perder", 1, 1},     {"sep2", "tener", 3, 4}, {"same", "tener", 1, 1},
+        {"", "tener", 4, 4},      {"", "caer", 2, 2},      {"", "hacer", 2, 2},
+        {"", "perder", 1, 1},     {"sep2", "tener", 3, 3}, {"same", "tener", 1, 1},
         {"same", "perder", 1, 1}, {"", "comer", 0, 0},     {"colour", "tener", 0, 0},
     };
     Ui::TfQuellar* M = Windows.Quellar.Form();

@@ -454,12 +454,12 @@ TEST_F(ConjWindow, LegendTellsEachColourTheTableCanShowInThatColour)
           {"added consonants", clDeepPink},
           {"irregular ending or short form", clOrange},
           {"stem-vowel change", clBlue}}},
+        // Two kinds in one colour: one line.
         {"irregular, one separation",
          Tener,
          NoSep2,
          {{"other stem", clRed},
-          {"added consonants", clOrange},
-          {"irregular ending or short form", clOrange},
+          {"added consonants or irregular ending or short form", clOrange},
           {"stem-vowel change", clBlue}}},
         {"irregular, one colour", Tener, Same, {{"irregular form", clRed}}},
         {"semi-irregular", Soler, Default, {{"irregular form", clBlue}}},
@@ -502,6 +502,47 @@ TEST_F(ConjWindow, NoColourLingersFromAnEarlierVerb)
         EXPECT_EQ(Colour(C), DefaultColour());
     }
     EXPECT_EQ(CellText("edIndPret11"), QString::fromUtf8("yo com-í"));
+}
+
+// The kind of a coloured cell, without its colour: its legend words as its
+// accessible description and its tooltip; none on an uncoloured cell, and
+// none left from an earlier verb.
+TEST_F(ConjWindow, EachColouredCellTellsItsKindInWords)
+{
+    const auto Kind = [&](const char* Name) {
+        const QLineEdit* Cell = Window.findChild<QLineEdit*>(QLatin1StringView(Name));
+        EXPECT_EQ(Cell->accessibleDescription(), Cell->toolTip()) << Name;
+        return Cell->accessibleDescription().toStdString();
+    };
+    const TConjOptions NoSep2{false, true, false, true, false};
+    const TConjOptions NoColour{false, true, true, false, false};
+    Request(Tener, Tener);
+    Activate();
+    EXPECT_EQ(Kind("edIndPret11"), "other stem");
+    EXPECT_EQ(Kind("edIndPres11"), "added consonants");
+    EXPECT_EQ(Kind("edIndPres12"), "irregular ending or short form");
+    EXPECT_EQ(Kind("edIndFut11"), "stem-vowel change");
+    EXPECT_EQ(Kind("edIndImpf11"), "");
+    Deactivate();
+    // Orange for both: each cell still tells its own kind.
+    Request(Tener, Tener, NoSep2);
+    Activate();
+    EXPECT_EQ(Kind("edIndPres11"), "added consonants");
+    Deactivate();
+    Request(Tener, Tener, NoColour);
+    Activate();
+    EXPECT_EQ(Kind("edIndPret11"), "");
+    Deactivate();
+    Request(Tener, Tener);
+    Activate();
+    Deactivate();
+    Request(Comer, Vender);
+    Activate();
+    for (QLineEdit* C : Window.findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(C->objectName().toStdString());
+        EXPECT_TRUE(C->accessibleDescription().isEmpty());
+        EXPECT_TRUE(C->toolTip().isEmpty());
+    }
 }
 
 // ---------------------------------------------------------------- state and lifecycle

@@ -185,6 +185,23 @@ TEST(HostileVerbListLimits, EmptyListSaysItHoldsNoVerbs)
     EXPECT_NE(Windows.Prompts->Messages[0].Text.find("holds no verbs"), std::string::npos);
 }
 
+// Every line with a letter that names no class: the box says so plainly
+// instead of naming the model file of no model, "./verbs/.ini".
+TEST(HostileVerbListLimits, AListWithoutClassLettersSaysSo)
+{
+    QTemporaryDir Dir;
+    WriteFile(fs::path(Dir.path().toStdString()) / "verbs.txt",
+              Line("comer", 'x', "to eat") + "\n" + Line("tener", 'Q', "to have") + "\n");
+    TQuellarWindows Windows(Dir.path().toStdString());
+    Windows.Quellar.ResetExercise(20);
+    Windows.Quellar.Form()->btQuestion->click();
+    ASSERT_EQ(Windows.Prompts->Messages.size(), 1u);
+    const std::string& Text = Windows.Prompts->Messages[0].Text;
+    EXPECT_EQ(Text,
+              "No verb in verbs.txt has a class letter (R, T, I, i, S or s in column 16), so no question "
+              "can be asked.");
+}
+
 // ---------------------------------------------------------- model form files
 
 // "Only irregular verbs", so that every question needs tener's file.
@@ -320,6 +337,36 @@ TEST_F(UnreadableModelFile, QuestionAndTableReportTheFileAndTheProgramGoesOn)
     EXPECT_TRUE(Fake.Messages.empty());
     EXPECT_EQ(CellText(Conj, "edIndPres11"), u"yo com-o"_s);
     Conj.hide();
+}
+
+// A file where the folder verbs should be is named as such, not as a
+// missing model file.
+class ModelFolderIsAFile : public HostileModelFile {
+protected:
+    ModelFolderIsAFile()
+        : HostileModelFile([](const fs::path& Verbs) {
+              fs::remove_all(Verbs);
+              WriteFile(Verbs, "not a folder\n");
+          })
+    {
+    }
+};
+
+TEST_F(ModelFolderIsAFile, QuestionAndTableSayVerbsIsNotAFolder)
+{
+    NewRound();
+    F()->btQuestion->click();
+    ASSERT_EQ(Fake.Messages.size(), 1u);
+    EXPECT_NE(Fake.Messages[0].Text.find("\"./verbs\" is not a folder"), std::string::npos)
+        << Fake.Messages[0].Text;
+    EXPECT_TRUE(Ready());
+
+    Fake.Messages.clear();
+    RequestTable("comer");
+    ASSERT_EQ(Fake.Messages.size(), 1u);
+    EXPECT_EQ(Fake.Messages[0].Text,
+              "Cannot read the file \"./verbs/vender.ini\": \"./verbs\" is not a folder.");
+    EXPECT_FALSE(Conj.isVisible());
 }
 
 class OddModelFiles : public HostileModelFile {
