@@ -612,7 +612,8 @@ int WorstChannelDifference(const QImage& A, const QImage& B)
 
 // Each look of a cell's frame is drawn once and then copied; the copies must
 // show what the style draws in place: coloured and default forms, the disabled
-// cell and a cell with the focus, at device pixel ratios 1, 1.5 and 2.
+// cell and a cell with the focus, at device pixel ratios 1, 1.25, 1.5 and 2
+// (at 1.25 and 1.5 most cells start inside a device pixel).
 TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
 {
     if (AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
@@ -628,7 +629,7 @@ TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
     for (const QLineEdit* C : Cells)
         ASSERT_NE(C->style(), QApplication::style()) << C->objectName().toStdString();
 
-    const qreal Ratios[] = {1.0, 1.5, 2.0};
+    const qreal Ratios[] = {1.0, 1.25, 1.5, 2.0};
     std::vector<QImage> Copied;
     for (qreal Dpr : Ratios)
         Copied.push_back(Drawn(Window, Dpr));
