@@ -2,6 +2,7 @@
 // The help texts conj.txt and help.txt as the help window shows them.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ std::string RefusedHelpText(const std::string& Text);
 
 // Text's lines joined by "\n" (CR LF, LF and a lone CR each end a line), a
 // line longer than Width characters broken after the last blank within
-// Width characters, or after Width characters where there is none.
+// Width characters, or after Width characters where there is none; empty
+// when Text has more than MaxLines lines. One pass over Text: the help window
+// opens the largest text within the limits mostly in Qt's own work.
+std::optional<std::string> HelpTextShown(const std::string& Text, int Width = MaxHelpLineChars,
+                                         std::size_t MaxLines = MaxHelpLines);
+
+// HelpTextShown of any number of lines.
 std::string HelpTextForDisplay(const std::string& Text, int Width = MaxHelpLineChars);
 
 // The numbers (from 1) of the lines of Text longer than Width characters.

@@ -27,10 +27,10 @@ QString ReadTextLines(const std::string& FileName)
     const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
     const std::string& Raw = File.Text;
     if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
-    if (const std::string Why = RefusedHelpText(Raw); !Why.empty())
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + Why + ".");
-    const std::string Text = HelpTextForDisplay(Raw);
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const std::optional<std::string> Text = HelpTextShown(Raw);
+    if (!Text)
+        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + RefusedHelpText(Raw) + ".");
+    return QString::fromUtf8(Text->data(), static_cast<qsizetype>(Text->size()));
 }
 
 } // namespace
