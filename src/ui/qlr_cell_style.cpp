@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,22 @@ constexpr std::size_t MaxLooks = 64;
 } // namespace
 
 TCellStyle::TCellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void TCellStyle::polish(QWidget* Widget)
+{
+    QProxyStyle::polish(Widget);
+    QFont Font = Widget->font();
+    Font.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() | QFont::PreferNoShaping));
+    Widget->setFont(Font);
+}
+
+void TCellStyle::unpolish(QWidget* Widget)
+{
+    QFont Font = Widget->font();
+    Font.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() & ~QFont::PreferNoShaping));
+    Widget->setFont(Font);
+    QProxyStyle::unpolish(Widget);
+}
 
 void TCellStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
                                const QWidget* Widget) const

@@ -23,6 +23,13 @@ public:
     TCellStyle();
     void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
                        const QWidget* Widget) const override;
+    // The cells' text is laid out without OpenType shaping (kerning from the
+    // font's kern table): Liberation Sans places every lowercase Spanish
+    // letter, blank and hyphen exactly as shaped, at a fraction of the cost.
+    void polish(QWidget* Widget) override;
+    void unpolish(QWidget* Widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
 
 private:
     // What a frame's pixels depend on.
