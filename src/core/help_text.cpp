@@ -55,19 +55,21 @@ std::size_t AfterLastBlank(const std::string& Text, std::size_t Begin, std::size
     return Last ? static_cast<std::size_t>(Last - Text.data()) + 1 : Begin;
 }
 
-// Appends the line Text[Begin, End) to Out, broken into pieces of at most
-// Width characters.
-void AppendBroken(std::string& Out, const std::string& Text, std::size_t Begin, std::size_t End, int Width)
+// Gives the line Text[Begin, End) to OnPiece in pieces of at most Width
+// characters, with a "\n" between them.
+void BreakLine(const std::string& Text, std::size_t Begin, std::size_t End, int Width,
+               const TOnPiece& OnPiece)
 {
+    const std::string_view All(Text);
     for (;;) {
         std::size_t Cut = AfterChars(Text, Begin, End, Width);
         if (Cut == End) break;
         if (const std::size_t Blank = AfterLastBlank(Text, Begin, Cut); Blank > Begin) Cut = Blank;
-        Out.append(Text, Begin, Cut - Begin);
-        Out += '\n';
+        OnPiece(All.substr(Begin, Cut - Begin));
+        OnPiece("\n");
         Begin = Cut;
     }
-    Out.append(Text, Begin, End - Begin);
+    OnPiece(All.substr(Begin, End - Begin));
 }
 
 // The next position at or after From of the byte C in Text, or Text.size();
@@ -82,22 +84,30 @@ std::size_t NextOf(const std::string& Text, char C, std::size_t From, std::size_
 
 } // namespace
 
-std::optional<std::string> HelpTextShown(const std::string& Text, int Width, std::size_t MaxLines)
+bool ForEachShownPiece(const std::string& Text, const TOnPiece& OnPiece, int Width, std::size_t MaxLines)
 {
-    std::string Out;
-    Out.reserve(Text.size() + Text.size() / static_cast<std::size_t>(Width) + 1);
     std::size_t Lines = 0, KnownLf = std::string::npos, KnownCr = std::string::npos;
     for (std::size_t Start = 0; Start < Text.size();) {
-        if (++Lines > MaxLines) return std::nullopt;
-        if (Lines > 1) Out += '\n';
+        if (++Lines > MaxLines) return false;
+        if (Lines > 1) OnPiece("\n");
         // CR LF, LF and a lone CR each end a line.
         const std::size_t End =
             std::min(NextOf(Text, '\n', Start, KnownLf), NextOf(Text, '\r', Start, KnownCr));
-        AppendBroken(Out, Text, Start, End, Width);
+        BreakLine(Text, Start, End, Width, OnPiece);
         Start = End;
         if (Start < Text.size())
             Start += Text[Start] == '\r' && Start + 1 < Text.size() && Text[Start + 1] == '\n' ? 2 : 1;
     }
+    return true;
+}
+
+std::optional<std::string> HelpTextShown(const std::string& Text, int Width, std::size_t MaxLines)
+{
+    std::string Out;
+    Out.reserve(Text.size() + Text.size() / static_cast<std::size_t>(Width) + 1);
+    if (!ForEachShownPiece(
+            Text, [&](std::string_view Piece) { Out += Piece; }, Width, MaxLines))
+        return std::nullopt;
     return Out;
 }
 

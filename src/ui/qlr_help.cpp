@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStringDecoder>
 #include <stdexcept>
 
 #include "help_text.h"
@@ -25,12 +26,17 @@ QString ReadTextLines(const std::string& FileName)
     const std::optional<TDataName> Name = TDataName::Make(FileName);
     if (!Name) throw std::runtime_error("Cannot read the file \"" + FileName + "\": the name is refused.");
     const TDataFile File = ReadDataFile(*Name, MaxHelpTextBytes);
-    const std::string& Raw = File.Text;
     if (!File.Exists) throw std::runtime_error("Cannot read the file \"" + FileName + "\": no such file.");
-    const std::optional<std::string> Text = HelpTextShown(Raw);
-    if (!Text)
-        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + RefusedHelpText(Raw) + ".");
-    return QString::fromUtf8(Text->data(), static_cast<qsizetype>(Text->size()));
+    // Straight from the file's bytes to the text box's text, piece by piece.
+    QString Text;
+    Text.reserve(static_cast<qsizetype>(File.Text.size() + File.Text.size() / MaxHelpLineChars + 1));
+    const bool Shown = ForEachShownPiece(File.Text, [&](std::string_view Piece) {
+        Text += QString::fromUtf8(Piece.data(), static_cast<qsizetype>(Piece.size()));
+    });
+    if (!Shown)
+        throw std::runtime_error("Cannot read the file \"" + FileName + "\": " + RefusedHelpText(File.Text) +
+                                 ".");
+    return Text;
 }
 
 } // namespace
