@@ -14,6 +14,14 @@ set(QUELLAR_PACKAGE_PREFIX /usr)
 
 install(TARGETS quellar-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quellar RUNTIME DESTINATION ${QUELLAR_INSTALL_PROGRAM_SUBDIR})
+# The compilers' version notes (.comment) are of no use in a shipped program,
+# and Debian strips them (lintian: binary-has-unneeded-section); the programs
+# leave the build without them, so no install or package carries them.
+foreach(target quellar quellar-data)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${target}>
+    VERBATIM)
+endforeach()
 
 install(FILES data/verbs.txt data/conj.txt data/help.txt DESTINATION ${QUELLAR_INSTALL_DATA_SUBDIR})
 install(DIRECTORY data/verbs/ DESTINATION ${QUELLAR_INSTALL_DATA_SUBDIR}/verbs FILES_MATCHING PATTERN "*.ini")
@@ -107,4 +115,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # out of their boxes). The window icon is built in as plain pixels, so no SVG
 # engine is needed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The source package (cpack --config CPackSourceConfig.cmake) holds the
+# sources as a clone has them: no build trees, no Git data, none of the files
+# .gitignore names.
+# Written into the CPack configuration as they stand here.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME quellar-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES
+  "/\\.git/" "/\\.git$" "/build/" "/build-[^/]*/" "/fuzz/corpus-[^/]*/" "/fuzz/crash-[^/]*$"
+  "\\.swp$" "/\\.cache/" "/compile_commands\\.json$")
+# A build tree of another name inside the sources is left out too.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" QUELLAR_BINARY_DIR_PATTERN "${CMAKE_BINARY_DIR}")
+list(APPEND CPACK_SOURCE_IGNORE_FILES "^${QUELLAR_BINARY_DIR_PATTERN}/")
 include(CPack)

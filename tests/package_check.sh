@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree into a temporary folder and checks
 # its control fields, what lintian says of it (hardening included), and its
-# contents, unpacked, like the installed tree.
+# contents, unpacked, like the installed tree; and the source package, which
+# must hold the sources only.
 # Usage: package_check.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_MONTH RELEASE_DATE APP_ID hardened|unhardened
 # (a build with the sanitizers or -DQUELLAR_HARDENING=OFF is unhardened: its
 # package is not checked for hardening)
@@ -20,6 +21,7 @@ need_common_tools
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool lintian lintian
 need_tool nm binutils
+need_tool readelf binutils
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -82,6 +84,36 @@ if [ "$hardening" = hardened ]; then
         fail "quellar-data calls no fortified libc function: it was built without _FORTIFY_SOURCE"
 else
     echo "the build is without hardening (sanitizers or -DQUELLAR_HARDENING=OFF): not checked"
+fi
+
+# No compiler notes in the programs (lintian's binary-has-unneeded-section).
+for program in usr/bin/quellar-data usr/lib/quellar/quellar; do
+    if readelf -S "$tmp/root/$program" | grep -q '\.comment'; then
+        fail "$program has a .comment section"
+    fi
+done
+
+# The source package: every tracked file, and nothing Git ignores (build
+# trees, fuzzing corpora and crashes), nor Git's own data.
+cpack --config "$build/CPackSourceConfig.cmake" -B "$tmp/source" >"$tmp/cpack-source.log" 2>&1 || {
+    cat "$tmp/cpack-source.log" >&2
+    fail "cpack --config CPackSourceConfig.cmake failed"
+}
+sources=("$tmp"/source/*.tar.gz)
+if [ ${#sources[@]} -eq 1 ] && [ -f "${sources[0]}" ]; then
+    packed=$(tar -tzf "${sources[0]}" | grep -v '/$' | sed 's|^[^/]*/||' | sort)
+    grep -qx CMakeLists.txt <<<"$packed" || fail "the source package holds no CMakeLists.txt"
+    if grep -qE '^(build|build-[^/]*)/|(^|/)\.git(/|$)' <<<"$packed"; then
+        fail "the source package holds a build tree or Git data: $(grep -E '^(build|build-[^/]*)/|(^|/)\.git(/|$)' <<<"$packed" | head -3 | tr '\n' ' ')"
+    fi
+    if command -v git >/dev/null && git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        ignored=$(git -C "$src" check-ignore --no-index --stdin <<<"$packed" || true)
+        [ -z "$ignored" ] || fail "the source package holds files Git ignores: $(head -3 <<<"$ignored" | tr '\n' ' ')"
+        missing=$(cd "$src" && git ls-files | while read -r f; do [ -e "$f" ] && echo "$f"; done | sort | comm -23 - <(echo "$packed"))
+        [ -z "$missing" ] || fail "the source package lacks tracked files: $(head -3 <<<"$missing" | tr '\n' ' ')"
+    fi
+else
+    fail "cpack made no single source archive: ${sources[*]}"
 fi
 
 # Unpacked, the tree must be what an install into /usr gives.

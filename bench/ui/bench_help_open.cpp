@@ -4,10 +4,15 @@
 // most lines a help text may have, filling the 4 MiB or empty. Each
 // iteration opens the text in a help window never shown before, as the first
 // Help -> Grammar of a session does. The text is made in a scratch folder.
+// Beside the worst, its floor: a plain Qt text box of the help text's font,
+// size and wrapping, never shown before, given the text as the window shows
+// it (read, checked and broken into lines beforehand) in UTF-8, as a file
+// holds it, and painted.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -47,15 +52,57 @@ private:
     fs::path FPath, FPrevious;
 };
 
+// Not inlined, so that callgrind can count the instructions of the opening
+// alone (--toggle-collect='*ShowAndPaint*').
+[[gnu::noinline]] void ShowAndPaint(TfHelp& Window)
+{
+    Window.ShowHelpText("conj");
+    QCoreApplication::processEvents();
+}
+[[gnu::noinline]] void ShowAndPaint(QPlainTextEdit& Box, const QByteArray& Text)
+{
+    Box.setPlainText(QString::fromUtf8(Text));
+    Box.show();
+    QCoreApplication::processEvents();
+}
+
 // Opens conj.txt of the working directory in a help window never shown before.
 void OpenHelpHere(benchmark::State& State)
 {
+    // The fonts load at the first opening of a process, outside the count.
+    TfHelp(nullptr).ShowHelpText("conj");
     for (auto _ : State) {
         TfHelp Window;
-        Window.ShowHelpText("conj");
-        QCoreApplication::processEvents();
+        ShowAndPaint(Window);
         State.PauseTiming();
         Window.hide();
+        State.ResumeTiming();
+    }
+}
+
+// The plain text box as the help window's, given conj.txt of the working
+// directory as the window shows it.
+void PlainTextBoxHere(benchmark::State& State)
+{
+    TfHelp Window;
+    Window.ShowHelpText("conj");
+    const auto* Memo = Window.findChild<QPlainTextEdit*>();
+    const QByteArray Shown = Memo->toPlainText().toUtf8();
+    const QFont Font = Memo->font();
+    const QSize Size = Memo->size();
+    const QPlainTextEdit::LineWrapMode Wrap = Memo->lineWrapMode();
+    Window.hide();
+    for (auto _ : State) {
+        State.PauseTiming();
+        QPlainTextEdit Box;
+        Box.setReadOnly(true);
+        Box.setFont(Font);
+        Box.setLineWrapMode(Wrap);
+        Box.resize(Size);
+        State.ResumeTiming();
+        ShowAndPaint(Box, Shown);
+        State.PauseTiming();
+        Box.hide();
         State.ResumeTiming();
     }
 }
@@ -70,9 +117,19 @@ void BM_HelpOpen_OneLineNoBlanks(benchmark::State& State)
 {
     OpenHelp(State, "a");
 }
+void BM_HelpFloor_OneLineNoBlanks(benchmark::State& State)
+{
+    const THelpFolder Folder("a");
+    PlainTextBoxHere(State);
+}
 void BM_HelpOpen_OneLineNoBlanksTwoByteLetters(benchmark::State& State)
 {
     OpenHelp(State, "ñ");
+}
+void BM_HelpFloor_OneLineNoBlanksTwoByteLetters(benchmark::State& State)
+{
+    const THelpFolder Folder("ñ");
+    PlainTextBoxHere(State);
 }
 void BM_HelpOpen_OneLineOfWords(benchmark::State& State)
 {
@@ -95,7 +152,9 @@ void BM_HelpOpen_ShippedGrammar(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_HelpOpen_OneLineNoBlanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFloor_OneLineNoBlanks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_OneLineNoBlanksTwoByteLetters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFloor_OneLineNoBlanksTwoByteLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_OneLineOfWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_MostLinesFillingTheLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpOpen_MostLinesEmpty)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,10 @@
 // The help texts conj.txt and help.txt as the help window shows them.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qlr {
@@ -21,9 +24,23 @@ constexpr std::size_t MaxHelpLines = 20000;
 // Why the help window refuses Text ("has more than 20000 lines"), or empty.
 std::string RefusedHelpText(const std::string& Text);
 
-// Text's lines joined by "\n" (CR LF, LF and a lone CR each end a line), a
-// line longer than Width characters broken after the last blank within
-// Width characters, or after Width characters where there is none.
+// Text as the help window shows it, in order, in pieces whose concatenation
+// is HelpTextShown's: its lines joined by "\n" (CR LF, LF and a lone CR each
+// end a line), a line longer than Width characters broken after the last
+// blank within Width characters, or after Width characters where there is
+// none. Returns false, having stopped, when Text has more than MaxLines
+// lines. One pass over Text: the help window opens the largest text within
+// the limits mostly in Qt's own work.
+using TOnPiece = std::function<void(std::string_view Piece)>;
+bool ForEachShownPiece(const std::string& Text, const TOnPiece& OnPiece, int Width = MaxHelpLineChars,
+                       std::size_t MaxLines = MaxHelpLines);
+
+// The pieces of ForEachShownPiece joined; empty when Text has more than
+// MaxLines lines.
+std::optional<std::string> HelpTextShown(const std::string& Text, int Width = MaxHelpLineChars,
+                                         std::size_t MaxLines = MaxHelpLines);
+
+// HelpTextShown of any number of lines.
 std::string HelpTextForDisplay(const std::string& Text, int Width = MaxHelpLineChars);
 
 // The numbers (from 1) of the lines of Text longer than Width characters.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStringDecoder>
 #include <stdexcept>
 
 #include "help_text.h"
@@ -23,10 +24,14 @@ QString ReadTextLines(const std::string& FileName)
 {
     // A missing file, a directory, a FIFO or an unreadable file throws here, naming the file.
     const std::string Raw = ReadNamedDataFile(FileName, MaxHelpTextBytes);
-    if (const std::string Why = RefusedHelpText(Raw); !Why.empty())
-        throw std::runtime_error(CannotReadFile(FileName, Why));
-    const std::string Text = HelpTextForDisplay(Raw);
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    // Straight from the file's bytes to the text box's text, piece by piece.
+    QString Text;
+    Text.reserve(static_cast<qsizetype>(Raw.size() + Raw.size() / MaxHelpLineChars + 1));
+    const bool Shown = ForEachShownPiece(Raw, [&](std::string_view Piece) {
+        Text += QString::fromUtf8(Piece.data(), static_cast<qsizetype>(Piece.size()));
+    });
+    if (!Shown) throw std::runtime_error(CannotReadFile(FileName, RefusedHelpText(Raw)));
+    return Text;
 }
 
 } // namespace

@@ -95,6 +95,8 @@ TEST(HelpText, MoreLinesThanTheLimitAreRefusedAsTheLinesAreCounted)
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         EXPECT_EQ(RefusedHelpText(C.Text), C.Refused ? "has more than 20000 lines" : "");
+        // The help window's one pass refuses the same texts.
+        EXPECT_EQ(HelpTextShown(C.Text).has_value(), !C.Refused);
     }
 }
 

@@ -247,18 +247,18 @@ namespace {
 // A round of Count questions answered by Answer(I) (I from 1): true answers
 // right, false answers wrong, nothing skips. The questions asked, in order.
 template <typename TAnswer>
-std::vector<TQuestion> PlayRound(TExerciseSession& S, const TVerbList& List, TModelFileCache& Cache,
+std::vector<TQuestion> PlayRound(TExerciseSession& S, const TVerbList& Verbs, TModelFileCache& Cache,
                                  int Count, TAnswer Answer)
 {
     std::vector<TQuestion> Asked;
     for (int I = 1; I <= Count; ++I) {
-        EXPECT_EQ(S.NextQuestion(List, EverythingSelected(), {}, Cache), TQuestionOutcome::Asked);
+        EXPECT_EQ(S.NextQuestion(Verbs, EverythingSelected(), {}, Cache), TQuestionOutcome::Asked);
         Asked.push_back(S.Current());
         const std::optional<bool> Right = Answer(I);
         if (Right) S.CheckAnswer(*Right ? S.Current().ExpectedAnswer : S.Current().ExpectedAnswer + "x");
     }
     if (S.State() != TSessionState::Ended) {
-        EXPECT_EQ(S.NextQuestion(List, EverythingSelected(), {}, Cache), TQuestionOutcome::ExerciseEnded);
+        EXPECT_EQ(S.NextQuestion(Verbs, EverythingSelected(), {}, Cache), TQuestionOutcome::ExerciseEnded);
     }
     return Asked;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -675,7 +677,8 @@ int WorstChannelDifference(const QImage& A, const QImage& B)
 
 // Each look of a cell's frame is drawn once and then copied; the copies must
 // show what the style draws in place: coloured and default forms, the disabled
-// cell and a cell with the focus, at device pixel ratios 1, 1.5 and 2.
+// cell and a cell with the focus, at device pixel ratios 1, 1.25, 1.5 and 2
+// (at 1.25 and 1.5 most cells start inside a device pixel).
 TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
 {
     if (AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
@@ -691,7 +694,7 @@ TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
     for (const QLineEdit* C : Cells)
         ASSERT_NE(C->style(), QApplication::style()) << C->objectName().toStdString();
 
-    const qreal Ratios[] = {1.0, 1.5, 2.0};
+    const qreal Ratios[] = {1.0, 1.25, 1.5, 2.0};
     std::vector<QImage> Copied;
     for (qreal Dpr : Ratios)
         Copied.push_back(Drawn(Window, Dpr));
@@ -704,6 +707,46 @@ TEST_F(ConjWindow, CellFramesLookAsTheStyleDrawsThemInPlace)
         // stroke: the two may round an antialiased edge pixel apart by one.
         EXPECT_LE(WorstChannelDifference(Copied[i], InPlace), 1) << "device pixel ratio " << Ratios[i];
     }
+}
+
+// The glyphs of Text in Font and where they stand.
+std::vector<std::pair<quint32, QPointF>> Glyphs(const QString& Text, const QFont& Font)
+{
+    QTextLayout Layout(Text, Font);
+    Layout.beginLayout();
+    Layout.createLine();
+    Layout.endLayout();
+    std::vector<std::pair<quint32, QPointF>> Placed;
+    for (const QGlyphRun& Run : Layout.glyphRuns()) {
+        const QList<quint32> Indexes = Run.glyphIndexes();
+        const QList<QPointF> Positions = Run.positions();
+        for (qsizetype I = 0; I < Indexes.size(); ++I)
+            Placed.emplace_back(Indexes[I], Positions[I]);
+    }
+    return Placed;
+}
+
+// The cells lay their text out without OpenType shaping. Every pair of the
+// characters a table writes (lowercase Spanish letters, blank, hyphen) must
+// stand as shaped text places it: kerning is pairwise, and where the font's
+// two kerning tables part, capitals and "ff", appear in no Spanish form.
+TEST_F(ConjWindow, CellTextStandsAsShapedText)
+{
+    if (AppStyleName().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the cells have their own style under Fusion only";
+    Request(Tener, Tener);
+    Activate();
+    const QFont Unshaped = Cell("edIndPres11")->font();
+    ASSERT_TRUE(Unshaped.styleStrategy() & QFont::PreferNoShaping);
+    QFont Shaped = Unshaped;
+    Shaped.setStyleStrategy(QFont::PreferDefault);
+    const QString Letters = u"abcdefghijklmnopqrstuvwxyzáéíóúüñ -"_s;
+    for (const QChar A : Letters)
+        for (const QChar B : Letters) {
+            const QString Pair = QString(A) + B;
+            if (Pair == u"ff"_s) continue;
+            EXPECT_EQ(Glyphs(Pair, Unshaped), Glyphs(Pair, Shaped)) << Pair.toStdString();
+        }
 }
 
 TEST_F(ConjWindow, ActivationBeforeAnyRequestKeepsTheStartTitle)

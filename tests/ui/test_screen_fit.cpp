@@ -104,6 +104,44 @@ TEST(FitWindow, ALaptopAt125PercentScrollsTheTableAndTheHelpButNotTheMainWindow)
         EXPECT_FALSE(FitWindow(Window.Client, 1.0, Laptop, Frame, ScrollBar).Scrolls) << Window.Name;
 }
 
+// A scroll bar takes room from the other side: where that side then no longer
+// fits, it needs a scroll bar too. Scale 1 and no frame, so the room is the
+// available area itself.
+TEST(FitWindow, OneScrollBarMakesTheOtherNeededWhereItTakesTheLastRoom)
+{
+    struct TCase {
+        const char* Name;
+        QSize Designed, Room;
+        bool Across, Down;
+        QSize Client;
+    };
+    const TCase Cases[] = {
+        {"too high, the vertical bar leaves too little width",
+         {100, 200},
+         {110, 150},
+         true,
+         true,
+         {110, 150}},
+        {"too wide, the horizontal bar leaves too little height",
+         {200, 100},
+         {150, 110},
+         true,
+         true,
+         {150, 110}},
+        {"too high, the vertical bar fits beside", {100, 200}, {115, 150}, false, true, {115, 150}},
+        {"too wide, the horizontal bar fits below", {200, 100}, {150, 115}, true, false, {150, 115}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const TWindowFit Fit =
+            FitWindow(Case.Designed, 1.0, QRect(QPoint(0, 0), Case.Room), QMargins(), ScrollBar);
+        EXPECT_TRUE(Fit.Scrolls);
+        EXPECT_EQ(Fit.Across, Case.Across);
+        EXPECT_EQ(Fit.Down, Case.Down);
+        EXPECT_EQ(Fit.Client, Case.Client);
+    }
+}
+
 // ---------------------------------------------------------------- the windows on this screen
 
 class ScreenFit : public QuellarWindowsTest {
