@@ -16,6 +16,7 @@
 // counters and the success rate.
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -74,8 +75,10 @@ public:
     // The exercise panel's procedures.
     void ResetExercise(int Questions);
     void ShowSuccessRate(int Asked, int Correct);
-    void EndExercise();
-    void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
+    // Spoken: what a screen reader says with the end, the last verdict and
+    // the score.
+    void EndExercise(const QString& Spoken = QString());
+    void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ; the answer gets the focus
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -104,8 +107,13 @@ private Q_SLOTS:
 
 private:
     void FormCreate();
+    // Alt+1 .. Alt+6, the Tab chain and the names a screen reader tells.
+    void SetUpKeyboard();
+    // The letter at the end of the answer; the focus stays where it is.
+    void AppendLetterAtEnd(int Index);
     void ShowScore(int Asked); // the counters after Asked questions
-    void ShowQuestion();
+    // Before: what is spoken ahead of the question, as the score after a skip.
+    void ShowQuestion(const QString& Before);
     // The reason no question could be drawn, for the learner.
     void ReportNoAskableForm();
 

@@ -7,6 +7,7 @@
 
 #include "qlr_captions.h"
 #include "qlr_colour.h"
+#include "qlr_focus.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "ui_qlr_main.h"
@@ -21,7 +22,7 @@ void TfQuellar::ShowScore(int Asked)
     ShowSuccessRate(Asked, FSession.CorrectCount());
 }
 
-void TfQuellar::ShowQuestion()
+void TfQuellar::ShowQuestion(const QString& Before)
 {
     SetQuestionCaption(
         ui->laQuestion,
@@ -34,7 +35,9 @@ void TfQuellar::ShowQuestion()
     ui->edAnswer->setText(QString());
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
-    ui->edAnswer->setFocus();
+    // While the question waits, Tab reaches the box, and the box tells it.
+    SetTabStop(ui->edAnswer, true);
+    FocusSaying(ui->edAnswer, Before + ui->laQuestion->text() + u' ' + ui->edExercise->text());
 }
 
 void TfQuellar::ReportNoAskableForm()
@@ -65,6 +68,7 @@ void TfQuellar::btQuestionClick()
     }
     const TQuestionOptions Options{FSettings.UseImpPron, ExDisplayOptions()};
     const int Asked = FSession.QuestionNo();
+    const bool Skipping = ui->btAnswer->isEnabled();
     TQuestionOutcome Outcome;
     try {
         Outcome = FSession.NextQuestion(FSettings.NumVerbs, FSettings.Verbs, FSettings.Selection, Options,
@@ -82,13 +86,20 @@ void TfQuellar::btQuestionClick()
         return;
     }
     // The question before is counted now, answered or not.
-    if (Asked > 0) ShowScore(Asked);
+    QString Skipped;
+    if (Asked > 0) {
+        ShowScore(Asked);
+        if (Skipping)
+            Skipped = QStringLiteral("Not answered, counted as false. ") +
+                      SpokenScore(FSession.CorrectCount(), Asked, ui->edSuccess->text()) +
+                      QStringLiteral(". ");
+    }
     if (Outcome == TQuestionOutcome::ExerciseEnded)
-        EndExercise();
+        EndExercise(Skipped.trimmed());
     else if (Outcome == TQuestionOutcome::NoAskableForm)
         ReportNoAskableForm();
     else
-        ShowQuestion();
+        ShowQuestion(Skipped);
 }
 
 void TfQuellar::btAnswerClick()
@@ -102,11 +113,17 @@ void TfQuellar::btAnswerClick()
         SetTextColour(ui->edEvaluation, QPalette::Text, QPalette::Base, clRed);
     }
     ShowScore(FSession.QuestionNo());
+    // Spoken with the control that gets the focus: a reader says nothing of
+    // the verdict box, which keeps none.
+    const QString Spoken = ui->edEvaluation->text() + u' ' +
+                           SpokenScore(FSession.CorrectCount(), FSession.QuestionNo(), ui->edSuccess->text());
     if (!FSession.LastQuestion()) {
+        // The focus moves on before Answer goes grey, so that it passes no other control.
+        FocusSaying(ui->btQuestion, Spoken);
         ui->btAnswer->setEnabled(false);
-        ui->btQuestion->setFocus();
+        SetTabStop(ui->edAnswer, false);
     } else {
-        EndExercise();
+        EndExercise(Spoken);
     }
 }
 

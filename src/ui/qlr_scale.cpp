@@ -1,5 +1,6 @@
 #include "qlr_scale.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -213,6 +214,8 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     // The client's place, not the frame's: the frame is known only once drawn.
     const QRect Client(Fit.TopLeft, Fit.Client);
     if (Overflow == TOverflow::Shrink) {
+        // A least size of the window's own must not push it past the screen.
+        Window->setMinimumSize(Window->minimumSize().boundedTo(Fit.Client));
         Window->setGeometry(Client);
         return true;
     }
@@ -221,6 +224,12 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     Area->setObjectName(QStringLiteral("saContent"));
     Area->setFrameShape(QFrame::NoFrame);
     Area->setWidgetResizable(false);
+    // The area is no stop of its own: the keyboard goes to the controls, as
+    // in the window that fits, and the control it goes to comes into view.
+    Area->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, Area, [Area](QWidget*, QWidget* Now) {
+        if (Now && Area->widget() && Area->widget()->isAncestorOf(Now)) Area->ensureWidgetVisible(Now);
+    });
     if (auto* Main = qobject_cast<QMainWindow*>(Window)) {
         QWidget* Central = Main->takeCentralWidget();
         Area->setWidget(Central);
