@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -227,8 +228,16 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     // The area is no stop of its own: the keyboard goes to the controls, as
     // in the window that fits, and the control it goes to comes into view.
     Area->setFocusPolicy(Qt::NoFocus);
+    // After the events at hand: the first focus comes before the area has
+    // laid out its scroll bars.
     QObject::connect(qApp, &QApplication::focusChanged, Area, [Area](QWidget*, QWidget* Now) {
-        if (Now && Area->widget() && Area->widget()->isAncestorOf(Now)) Area->ensureWidgetVisible(Now);
+        if (!Now || !Area->widget() || !Area->widget()->isAncestorOf(Now)) return;
+        QMetaObject::invokeMethod(
+            Area,
+            [Area, Focused = QPointer<QWidget>(Now)] {
+                if (Focused && Focused->hasFocus()) Area->ensureWidgetVisible(Focused);
+            },
+            Qt::QueuedConnection);
     });
     if (auto* Main = qobject_cast<QMainWindow*>(Window)) {
         QWidget* Central = Main->takeCentralWidget();
