@@ -6,14 +6,17 @@
 // reader's bridge reads them on the focus event.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
 #include "quellar_windows.h"
+#include "real_prompts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -278,6 +281,33 @@ TEST_F(Keyboard, CheckBoxesAreNamedWithoutTheirCaptionsLeadingBlank)
         ASSERT_NE(Interface, nullptr);
         EXPECT_EQ(Interface->text(QAccessible::Name), Box->text().mid(1));
     }
+}
+
+// The About box's lines end in LF, so that a reader reads no CR; when the box
+// closes, the main window has the keyboard again, on the control it had.
+TEST_F(Keyboard, TheAboutTextIsReadWithoutCarriageReturnsAndTheKeyboardComesBack)
+{
+    ShowMain();
+    F()->btQuestion->setFocus();
+    {
+        const TScopedRealPrompts Real;
+        const bool Came = WorkModalBox<QMessageBox>(
+            [this] { F()->mHelpAbout->trigger(); },
+            [](QMessageBox& Box) {
+                QLabel* Text = Box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+                ASSERT_NE(Text, nullptr);
+                QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Text);
+                ASSERT_NE(Interface, nullptr);
+                const QString Name = Interface->text(QAccessible::Name);
+                EXPECT_FALSE(Name.contains(u'\r'));
+                EXPECT_TRUE(Name.startsWith(u"Spanish grammar:\nConjugation of verbs in -er.\n\n"_s))
+                    << Name.toStdString();
+                QTest::keyClick(&Box, Qt::Key_Return);
+            });
+        ASSERT_TRUE(Came);
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&W));
+    EXPECT_EQ(Focus(), F()->btQuestion);
 }
 
 } // namespace
