@@ -11,9 +11,13 @@ Run it in a D-Bus session of its own:
     dbus-run-session -- /usr/bin/python3 spoken_focus.py PROGRAM DATA_DIR
 """
 
+import faulthandler
 import os
+import random
+import socket
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -21,10 +25,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-XK_space, XK_Tab, XK_Return, XK_1, XK_x = 0x20, 0xFF09, 0xFF0D, 0x31, 0x78
-# The key codes of the modifiers in the X server's default key map: a
-# modifier pressed by its key sym is let go again before the next key.
-SHIFT_L, ALT_L = 50, 64
+# Every key by its code in the X server's default key map (US layout): the
+# registry sends keys given by their syms on a way of their own, which may
+# put them after a key given by its code that was asked for later. No key
+# is sent with a modifier: one held down through the registry now and then
+# reaches the program as a lone Alt, which opens the menu bar. The keys with
+# Alt and Shift are tried with Qt's own key events in the window tests.
+SPACE, TAB, RETURN, KEY_X = 65, 23, 36, 53
 # How long one step may take on a busy machine.
 STEP_SECONDS = float(os.environ.get("STEP_SECONDS", "20"))
 
@@ -43,6 +50,10 @@ class Heard:
             self.said.append((source, source.get_role_name(), source.get_name(), source.get_description()))
         except GLib.Error:
             pass
+
+
+class Lost(Exception):
+    """A focus change that did not come."""
 
 
 heard = Heard()
@@ -66,20 +77,16 @@ def check(condition, what):
     return condition
 
 
-def key(keysym, modifier=None):
-    """Presses and releases keysym, with the modifier key (a key code) held around it."""
-    if modifier:
-        Atspi.generate_keyboard_event(modifier, None, Atspi.KeySynthType.PRESS)
-    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM | Atspi.KeySynthType.PRESSRELEASE)
-    if modifier:
-        Atspi.generate_keyboard_event(modifier, None, Atspi.KeySynthType.RELEASE)
+def key(code):
+    """Presses and releases the key."""
+    Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.PRESSRELEASE)
 
 
-def focus_after(keysym, modifier, name, what):
+def focus_after(code, name, what):
     """Presses the key and waits for the focus change to the object called
     name; its description, or None when it did not come."""
     start = len(heard.said)
-    key(keysym, modifier)
+    key(code)
     end = time.monotonic() + STEP_SECONDS
     while time.monotonic() < end:
         pump(0.05)
@@ -88,7 +95,8 @@ def focus_after(keysym, modifier, name, what):
                 print("       heard: %s %r, %r" % (role, said_name, description), flush=True)
                 return description
     check(False, "%s: no focus change to %r (heard %r)" % (what, name, [s[2] for s in heard.said[start:]]))
-    return None
+    # The steps after a lost one would only wait in vain.
+    raise Lost()
 
 
 def answer_text():
@@ -98,67 +106,131 @@ def answer_text():
     return None
 
 
+def wait_for_answer(text):
+    end = time.monotonic() + STEP_SECONDS
+    while time.monotonic() < end and answer_text() != text:
+        pump(0.05)
+
+
+def focused_name():
+    """The name of the program's object that has the focus, found in its
+    tree: the focus change at start may come before the program's bridge to
+    the bus is up."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_name() != "quellar":
+            continue
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                    return node.get_name()
+                stack.extend(node.get_child_at_index(j) for j in range(node.get_child_count()))
+            except GLib.Error:
+                pass
+    return None
+
+
 def run_exercise():
     end = time.monotonic() + STEP_SECONDS
-    while time.monotonic() < end and not any(s[2] == "Question" for s in heard.said):
-        pump(0.05)
-    if not check(any(s[2] == "Question" for s in heard.said), "the main window has the keyboard at start, on Question"):
+    while time.monotonic() < end and focused_name() != "Question":
+        pump(0.2)
+    if not check(focused_name() == "Question", "the main window has the keyboard at start, on Question"):
         return
 
-    said = focus_after(XK_space, None, "your answer", "Question")
+    said = focus_after(SPACE, "your answer", "Question")
     check(said is not None and said.startswith("Question 1/20: "), "the answer box tells the question")
 
-    key(XK_x)
-    focus_after(XK_Tab, None, "Answer", "Tab to Answer")
-    said = focus_after(XK_space, None, "Question", "Answer")
+    key(KEY_X)
+    focus_after(TAB, "Answer", "Tab to Answer")
+    said = focus_after(SPACE, "Question", "Answer")
     check(said is not None and said.startswith("False! Correct answer is: ") and said.endswith(" 0 of 1, 0%"),
           "Question tells the verdict with the score")
 
-    said = focus_after(XK_space, None, "your answer", "the next question")
+    said = focus_after(SPACE, "your answer", "the next question")
     check(said is not None and said.startswith("Question 2/20: "), "the answer box tells the next question")
 
-    # Alt+1 adds á at the end of the answer and moves no focus.
-    key(XK_x)
-    start = len(heard.said)
-    key(XK_1, ALT_L)
-    end = time.monotonic() + STEP_SECONDS
-    while time.monotonic() < end and answer_text() != "x\u00e1":
-        pump(0.05)
-    check(answer_text() == "x\u00e1", "Alt+1 adds \u00e1 to the answer (%r)" % answer_text())
-    pump(1.0)
-    check(len(heard.said) == start, "Alt+1 moves no focus (%r)" % [s[1:] for s in heard.said[start:]])
+    key(KEY_X)
+    wait_for_answer("x")
 
     # Tab out of the answer and round again: the box with its question and text.
-    focus_after(XK_Tab, None, "Answer", "Tab to Answer")
-    focus_after(XK_Tab, None, "Question", "Tab to Question")
-    said = focus_after(XK_Tab, None, "your answer", "Tab back to the answer")
+    focus_after(TAB, "Answer", "Tab to Answer")
+    focus_after(TAB, "Question", "Tab to Question")
+    said = focus_after(TAB, "your answer", "Tab back to the answer")
     check(said is not None and said.startswith("Question 2/20: "), "the answer box still tells its question")
-    check(answer_text() == "x\u00e1", "the typed text is kept (%r)" % answer_text())
+    check(answer_text() == "x", "the typed text is kept (%r)" % answer_text())
 
-    # Skips to the end: Shift+Tab to Question, Space.
+    # Skips to the end: Tab to Answer and on to Question, Space.
     for number in range(3, 21):
-        focus_after(XK_Tab, SHIFT_L, "Question", "Shift+Tab to Question")
-        said = focus_after(XK_space, None, "your answer", "a skip")
+        focus_after(TAB, "Answer", "Tab to Answer")
+        focus_after(TAB, "Question", "Tab to Question")
+        said = focus_after(SPACE, "your answer", "a skip")
         if number == 3:
             check(said is not None
                   and said.startswith("Not answered, counted as false. 0 of 2, 0%. Question 3/20: "),
                   "a skip is told with the score before the next question")
-    focus_after(XK_Tab, SHIFT_L, "Question", "Shift+Tab to Question")
+    focus_after(TAB, "Answer", "Tab to Answer")
+    focus_after(TAB, "Question", "Tab to Question")
     # The last skip ends the exercise: the end box has the keyboard, and once
     # it is closed the verdict box has it, with the final score.
-    focus_after(XK_space, None, "OK", "the end box")
-    said = focus_after(XK_Return, None, "verdict", "the end box closed")
+    focus_after(SPACE, "OK", "the end box")
+    said = focus_after(RETURN, "verdict", "the end box closed")
     check(said == "Not answered, counted as false. 0 of 20, 0%.", "the verdict box tells the final score")
 
 
+def display_taken(number):
+    """Whether an X server answers on the display, or has its lock."""
+    if os.path.exists("/tmp/.X%d-lock" % number):
+        return True
+    for path in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
+        probe = socket.socket(socket.AF_UNIX)
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            pass
+        finally:
+            probe.close()
+    return False
+
+
+def start_x_server():
+    """An X server on a display of its own, and the display's name. The
+    number is drawn far above the usual ones, which desktops and other
+    servers on the machine take first."""
+    for _ in range(10):
+        number = random.randrange(200, 30000)
+        if display_taken(number):
+            continue
+        log = tempfile.TemporaryFile()
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"], stdout=log, stderr=log)
+        end = time.monotonic() + 30
+        while time.monotonic() < end and xvfb.poll() is None:
+            probe = socket.socket(socket.AF_UNIX)
+            try:
+                probe.connect("/tmp/.X11-unix/X%d" % number)
+                xvfb.log = log
+                return xvfb, ":%d" % number
+            except OSError:
+                time.sleep(0.1)
+            finally:
+                probe.close()
+        if xvfb.poll() is None:
+            xvfb.kill()
+        xvfb.wait()
+        log.seek(0)
+        print("Xvfb did not start on :%d: %s" % (number, log.read().decode(errors="replace")), flush=True)
+    sys.exit("no X server could be started")
+
+
 def main():
+    # A call that never returns ends the check with where it stood.
+    faulthandler.dump_traceback_later(float(os.environ.get("CHECK_SECONDS", "240")), exit=True)
     program, data_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    display = ":" + os.read(read_fd, 64).decode().strip()
-    os.close(read_fd)
+    xvfb, display = start_x_server()
     app = None
     try:
         os.environ["DISPLAY"] = display
@@ -166,12 +238,20 @@ def main():
         # registry synthesises the keys on this display.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + display], check=True)
         Atspi.init()
+        # Calls on the bus wait seconds, not the default minutes, for a busy program.
+        Atspi.set_timeout(5000, 20000)
         listener = Atspi.EventListener.new(heard.on_focus)
         listener.register("object:state-changed:focused")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
         app = subprocess.Popen([program], cwd=data_dir, env=env)
-        run_exercise()
-        check(app.poll() is None, "the program is still running")
+        try:
+            run_exercise()
+        except Lost:
+            pass
+        if not check(app.poll() is None, "the program is still running"):
+            xvfb.log.seek(0)
+            print("Xvfb said: " + xvfb.log.read().decode(errors="replace"), flush=True)
+            print(os.listdir("/tmp/.X11-unix"), xvfb.poll(), flush=True)
     finally:
         if app:
             app.terminate()
