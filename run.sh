@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
+source scripts/display.sh
 ensure_packages "${QUELLAR_BUILD_PACKAGES[@]}"
 # build/ is shared with test.sh: keep its options (a fresh tree gets the same
 # defaults as test.sh's) and build only the program, so neither throws away
@@ -14,5 +15,7 @@ if [ -n "$(missing_packages "${QUELLAR_TEST_PACKAGES[@]}")" ]; then
 fi
 cmake -S . -B build -G Ninja "${options[@]}"
 cmake --build build -j"$(nproc)" --target quellar
+# Built either way; without a display Qt would only abort.
+require_display || exit 1
 cd data
 exec ../build/quellar "$@"

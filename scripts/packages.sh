@@ -10,9 +10,13 @@ QUELLAR_BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config qt6-base-dev fonts
 # the .deb and lintian); and the independent Spanish reference that every
 # shipped form is checked against (lt-proc and Apertium's Spanish analyser);
 # Qt's SVG icon engine, for the test that checks the built-in window icon
-# against the desktop entry's SVG (the program itself does not load it).
+# against the desktop entry's SVG (the program itself does not load it);
+# what a screen reader hears, through AT-SPI on an X server of the test's own
+# with a D-Bus session of its own: Xvfb, the accessibility bus and registry,
+# and Python's AT-SPI client.
 QUELLAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file dpkg-dev
-    lintian man-db lttoolbox apertium-spa-cat apertium-eng-spa libqt6svg6)
+    lintian man-db lttoolbox apertium-spa-cat apertium-eng-spa libqt6svg6
+    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 # What fuzz/run.sh needs: Debian 12's clang-14 only recommends the
 # compiler runtime that holds libFuzzer; llvm brings the symbolizer.

@@ -119,6 +119,9 @@ check_tree()
         # A path with a blank must be quoted, or Exec= would split it.
         case $want_exec in *" "*) want_exec="\"$want_exec\"" ;; esac
         [ "$exec" = "$want_exec" ] || fail "Exec=$exec, expected $want_exec"
+        local wm_class
+        wm_class=$(desktop_value "$desktop" StartupWMClass)
+        [ "$wm_class" = quellar ] || fail "StartupWMClass=$wm_class, expected quellar, the window's class"
         icon=$(desktop_value "$desktop" Icon)
         [ "$icon" = "$APP_ID" ] || fail "Icon=$icon, expected $APP_ID"
         local svg=$root/share/icons/hicolor/scalable/apps/$icon.svg

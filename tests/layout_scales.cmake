@@ -21,3 +21,9 @@ if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
   set_tests_properties(ScreenFitOnASmallScreenAt200 PROPERTIES ENVIRONMENT
     "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/screens/small.json;QT_SCALE_FACTOR=2")
 endif()
+# A 640 × 480 screen at 300 %, smaller than every window's least size.
+if(QUELLAR_BUILD_UI AND TARGET quellar_ui_tests)
+  add_test(NAME ScreenFitOnATinyScreenAt300 COMMAND quellar_ui_tests --gtest_filter=ScreenFit.NoWindow*:ScreenFit.TheKeyboard*)
+  set_tests_properties(ScreenFitOnATinyScreenAt300 PROPERTIES ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/screens/tiny.json;QT_SCALE_FACTOR=3")
+endif()

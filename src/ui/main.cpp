@@ -9,5 +9,7 @@ int main(int argc, char** argv)
     qlr::TApplication App(argc, argv);
     qlr::TWindows Windows;
     Windows.Quellar.show();
+    // Without a window manager no one else gives the window the keyboard.
+    Windows.Quellar.activateWindow();
     return App.exec();
 }

@@ -23,8 +23,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new TAppStyle(style()));
     // Every window, and so the task bar, shows the program's icon.
     setWindowIcon(WindowIcon());
-    // Desktops match the windows to the desktop entry by this name.
+    // Desktops match the windows to the desktop entry by this name, and
+    // under X by the window class made of the application's name, whatever
+    // the file the program was started from is called.
     setDesktopFileName(QStringLiteral(QUELLAR_APP_ID));
+    setApplicationName(QStringLiteral("quellar"));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

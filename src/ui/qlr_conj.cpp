@@ -16,6 +16,7 @@
 #include "qlr_cell_style.h"
 #include "qlr_colour.h"
 #include "qlr_conj_render.h"
+#include "qlr_focus.h"
 #include "qlr_model_file.h"
 #include "qlr_scale.h"
 #include "qlr_style.h"
@@ -102,6 +103,8 @@ TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfConj>()), FModelFileCache(ModelFileCache)
 {
+    // Before the form, which may have a reader ask for the window already.
+    TellAsWindow(this);
     ui->setupUi(this);
     // Closing the main window ends the program even while the table is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -122,6 +125,7 @@ TfConj::TfConj(TModelFileCache& ModelFileCache, QWidget* Parent)
     ConnectGuarded(ui->btMasculine, &QPushButton::clicked, this, &TfConj::btMasculineClick);
     ConnectGuarded(ui->btFeminine, &QPushButton::clicked, this, &TfConj::btFeminineClick);
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+    CloseOnEscape(ui->btClose);
 }
 
 TfConj::~TfConj() = default;

@@ -1,10 +1,12 @@
 #include "qlr_ex.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <optional>
 #include <string>
 
 #include "qlr_app.h"
+#include "qlr_focus.h"
 #include "qlr_prompts.h"
 #include "qlr_scale.h"
 #include "ui_qlr_ex.h"
@@ -43,6 +45,7 @@ TfSelectEx::TfSelectEx(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<U
               {ui->cbMasc, TGender::Masculine},
               {ui->cbFem, TGender::Feminine}}};
     FormShow();
+    NameCheckBoxesByCaption(this);
 
     const auto Connect = [this](QPushButton* Button, void (TfSelectEx::*Handler)()) {
         ConnectGuarded(Button, &QPushButton::clicked, this, Handler);
@@ -78,6 +81,14 @@ TExerciseSelection TfSelectEx::Selection() const
 }
 
 void TfSelectEx::reject() {}
+
+void TfSelectEx::closeEvent(QCloseEvent* Event)
+{
+    // The window manager's close acts as Cancel, the one way out that keeps
+    // an accepted choice.
+    if (isVisible()) btCancelClick();
+    QDialog::closeEvent(Event);
+}
 
 void TfSelectEx::showEvent(QShowEvent* Event)
 {

@@ -34,12 +34,14 @@ public:
     // optional set only when All.
     void SetAllChoices(bool All, bool Defaults);
 
-    // Escape and the window manager's close do nothing: only Cancel and a
-    // valid OK close the dialog, so the boxes always hold an accepted choice.
+    // Escape does nothing: only Cancel, a valid OK and the window manager's
+    // close (as Cancel) close the dialog, so the boxes always hold an
+    // accepted choice.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private Q_SLOTS:
     void btDefaultsClick();

@@ -9,6 +9,7 @@
 
 #include "help_text.h"
 #include "qlr_app.h"
+#include "qlr_focus.h"
 #include "qlr_scale.h"
 #include "text_file.h"
 #include "ui_qlr_help.h"
@@ -40,11 +41,14 @@ TfHelp::TfHelp(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui(std::make_unique<Ui::TfHelp>())
 {
+    // Before the form, which may have a reader ask for the window already.
+    TellAsWindow(this);
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->memoHelp->installEventFilter(this);
 
     ConnectGuarded(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+    CloseOnEscape(ui->btClose);
 }
 
 void TfHelp::TakeDesignScale()

@@ -104,6 +104,7 @@ TfQuellar::TfQuellar(TModelFileCache& ModelFileCache, const TOtherWindows& Other
         return Window == &Others.Conj || Window == &Others.Help || Window == &Others.SelectEx ||
                IsInputBox(Window);
     });
+    SetUpKeyboard();
 
     FormCreate();
 }
@@ -197,6 +198,10 @@ void TfQuellar::ResetPanel()
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
     UpdateRepeatEntry();
+    SetTabStop(ui->edAnswer, false);
+    for (QWidget* Spoken : {static_cast<QWidget*>(ui->edAnswer), static_cast<QWidget*>(ui->btQuestion),
+                            static_cast<QWidget*>(ui->edEvaluation)})
+        Spoken->setAccessibleDescription(QString());
 }
 
 void TfQuellar::ShowSuccessRate(int Asked, int Correct)
@@ -212,8 +217,12 @@ void TfQuellar::ShowSuccessRate(int Asked, int Correct)
                   QPalette::Text, clBlack);
 }
 
-void TfQuellar::EndExercise()
+void TfQuellar::EndExercise(const QString& Spoken)
 {
+    // The verdict box takes the focus before the buttons go grey, so that no
+    // other control gets it on the way, and has it again after the box.
+    FocusSaying(ui->edEvaluation, Spoken);
+    SetTabStop(ui->edAnswer, false);
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
     UpdateRepeatEntry();
@@ -226,12 +235,18 @@ void TfQuellar::EndExercise()
 void TfQuellar::AppendLetter(int Index)
 {
     if (Index < 1 || Index > 6) return;
+    AppendLetterAtEnd(Index);
+    ui->edAnswer->setFocus(Qt::OtherFocusReason);
+}
+
+void TfQuellar::AppendLetterAtEnd(int Index)
+{
+    if (Index < 1 || Index > 6) return;
     QLineEdit* Answer = ui->edAnswer;
     // The letter goes to the end and typing goes on after it; insert, unlike
     // setText, keeps the answer's undo history.
     Answer->end(false);
     Answer->insert(QString::fromStdString(AccentLetters[Index - 1]));
-    Answer->setFocus(Qt::OtherFocusReason);
 }
 
 void TfQuellar::btLetter1Click()

@@ -18,6 +18,7 @@
 // missed questions in the session, which "Repeat missed questions" asks again.
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -73,8 +74,10 @@ public:
     // The exercise panel's procedures.
     void ResetExercise(int Questions);
     void ShowSuccessRate(int Asked, int Correct);
-    void EndExercise();
-    void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ
+    // Spoken: what a screen reader says with the end, the last verdict and
+    // the score.
+    void EndExercise(const QString& Spoken = QString());
+    void AppendLetter(int Index); // 1 to 6: á é í ó ú ñ; the answer gets the focus
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -104,10 +107,15 @@ private Q_SLOTS:
 
 private:
     void FormCreate();
+    // Alt+1 .. Alt+6, the Tab chain and the names a screen reader tells.
+    void SetUpKeyboard();
+    // The letter at the end of the answer; the focus stays where it is.
+    void AppendLetterAtEnd(int Index);
+    void ShowScore(int Asked); // the counters after Asked questions
+    // Before: what is spoken ahead of the question, as the score after a skip.
+    void ShowQuestion(const QString& Before);
     // The panel as a new round finds it: no question, no verdict, no score.
     void ResetPanel();
-    void ShowScore(int Asked); // the counters after Asked questions
-    void ShowQuestion();
     // The diagnosis line, read out as its text.
     void ShowDiagnosis(const std::string& Text);
     // What a false answer is, or empty where that cannot be said.

@@ -8,6 +8,7 @@
 #include "qlr_captions.h"
 #include "qlr_colour.h"
 #include "qlr_diagnosis.h"
+#include "qlr_focus.h"
 #include "qlr_main.h"
 #include "qlr_prompts.h"
 #include "qlr_verb_classes.h"
@@ -49,7 +50,7 @@ void TfQuellar::UpdateRepeatEntry()
     ui->mConjRepeat->setEnabled(FSession.CanRepeat());
 }
 
-void TfQuellar::ShowQuestion()
+void TfQuellar::ShowQuestion(const QString& Before)
 {
     const QString Caption =
         FSession.RepeatRound() ? QStringLiteral("Repeat %1/%2:") : QStringLiteral("Question %1/%2:");
@@ -61,7 +62,9 @@ void TfQuellar::ShowQuestion()
     ui->edEvaluation->clear();
     ShowDiagnosis("");
     ui->btAnswer->setEnabled(true);
-    ui->edAnswer->setFocus();
+    // While the question waits, Tab reaches the box, and the box tells it.
+    SetTabStop(ui->edAnswer, true);
+    FocusSaying(ui->edAnswer, Before + ui->laQuestion->text() + u' ' + ui->edExercise->text());
 }
 
 void TfQuellar::ReportNoAskableForm()
@@ -98,6 +101,7 @@ void TfQuellar::btQuestionClick()
     const TQuestionOptions Options{FSettings.UseImpPron, ExDisplayOptions(),
                                    ui->mOptionsNoVosotros->isChecked()};
     const int Asked = FSession.QuestionNo();
+    const bool Skipping = ui->btAnswer->isEnabled();
     TQuestionOutcome Outcome;
     try {
         Outcome = FSession.NextQuestion(FSettings.Verbs, FSettings.Selection, Options, FModelFileCache);
@@ -114,14 +118,21 @@ void TfQuellar::btQuestionClick()
         return;
     }
     // The question before is counted now, answered or not.
-    if (Asked > 0) ShowScore(Asked);
+    QString Skipped;
+    if (Asked > 0) {
+        ShowScore(Asked);
+        if (Skipping)
+            Skipped = QStringLiteral("Not answered, counted as false. ") +
+                      SpokenScore(FSession.CorrectCount(), Asked, ui->edSuccess->text()) +
+                      QStringLiteral(". ");
+    }
     if (Outcome == TQuestionOutcome::ExerciseEnded) {
-        EndExercise();
+        EndExercise(Skipped.trimmed());
     } else if (Outcome == TQuestionOutcome::NoAskableForm) {
         ReportNoAskableForm();
     } else {
         FAskedOptions = Options;
-        ShowQuestion();
+        ShowQuestion(Skipped);
     }
     UpdateRepeatEntry();
 }
@@ -141,11 +152,20 @@ void TfQuellar::btAnswerClick()
     }
     ShowScore(FSession.QuestionNo());
     UpdateRepeatEntry();
+    // Spoken with the control that gets the focus: a reader says nothing of
+    // the verdict box, which keeps none. The verdict, the diagnosis and the
+    // score, each a sentence of its own.
+    QString Spoken = ui->edEvaluation->text();
+    if (!Spoken.endsWith(u'!') && !Spoken.endsWith(u'.')) Spoken += u'.';
+    if (!ui->laDiagnosis->text().isEmpty()) Spoken += u' ' + ui->laDiagnosis->text();
+    Spoken += u' ' + SpokenScore(FSession.CorrectCount(), FSession.QuestionNo(), ui->edSuccess->text());
     if (!FSession.LastQuestion()) {
+        // The focus moves on before Answer goes grey, so that it passes no other control.
+        FocusSaying(ui->btQuestion, Spoken);
         ui->btAnswer->setEnabled(false);
-        ui->btQuestion->setFocus();
+        SetTabStop(ui->edAnswer, false);
     } else {
-        EndExercise();
+        EndExercise(Spoken);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
@@ -117,14 +118,25 @@ void WidenForTexts(QInputDialog& Box, const QString& Caption)
     Prompt->setMinimumWidth(Width - M.left() - M.right());
 }
 
+// Without a window manager no window gets the keyboard back when a box
+// closes; the window the box stood over asks for it.
+void GiveFocusBack(QWidget* Window)
+{
+    if (Window && Window->isVisible()) Window->activateWindow();
+}
+
 class TQtPrompts final : public TPrompts {
 public:
     void Message(const std::string& Caption, const std::string& Text, TMessageKind Kind) override
     {
+        // Lines end in LF on screen, so that a screen reader reads no CR.
+        const QString Lines =
+            QString::fromStdString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QPointer<QWidget> Over = QApplication::activeWindow();
         QMessageBox Box(Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                        QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        QString::fromStdString(Caption), Lines, QMessageBox::Ok, Over);
         Box.exec();
+        GiveFocusBack(Over);
     }
 
     std::string Input(const std::string& Caption, const std::string& Prompt, const std::string& Default,
@@ -150,7 +162,10 @@ public:
             }
         }
         WidenForTexts(Box, Box.windowTitle());
-        return Box.exec() == QDialog::Accepted ? Box.textValue().toStdString() : Default;
+        const QPointer<QWidget> Over = QApplication::activeWindow();
+        const bool Accepted = Box.exec() == QDialog::Accepted;
+        GiveFocusBack(Over);
+        return Accepted ? Box.textValue().toStdString() : Default;
     }
 };
 

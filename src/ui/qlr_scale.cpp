@@ -1,7 +1,9 @@
 #include "qlr_scale.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -213,6 +215,8 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     // The client's place, not the frame's: the frame is known only once drawn.
     const QRect Client(Fit.TopLeft, Fit.Client);
     if (Overflow == TOverflow::Shrink) {
+        // A least size of the window's own must not push it past the screen.
+        Window->setMinimumSize(Window->minimumSize().boundedTo(Fit.Client));
         Window->setGeometry(Client);
         return true;
     }
@@ -221,6 +225,20 @@ bool FitToScreen(QWidget* Window, TOverflow Overflow)
     Area->setObjectName(QStringLiteral("saContent"));
     Area->setFrameShape(QFrame::NoFrame);
     Area->setWidgetResizable(false);
+    // The area is no stop of its own: the keyboard goes to the controls, as
+    // in the window that fits, and the control it goes to comes into view.
+    Area->setFocusPolicy(Qt::NoFocus);
+    // After the events at hand: the first focus comes before the area has
+    // laid out its scroll bars.
+    QObject::connect(qApp, &QApplication::focusChanged, Area, [Area](QWidget*, QWidget* Now) {
+        if (!Now || !Area->widget() || !Area->widget()->isAncestorOf(Now)) return;
+        QMetaObject::invokeMethod(
+            Area,
+            [Area, Focused = QPointer<QWidget>(Now)] {
+                if (Focused && Focused->hasFocus()) Area->ensureWidgetVisible(Focused);
+            },
+            Qt::QueuedConnection);
+    });
     if (auto* Main = qobject_cast<QMainWindow*>(Window)) {
         QWidget* Central = Main->takeCentralWidget();
         Area->setWidget(Central);

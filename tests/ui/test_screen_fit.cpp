@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,77 @@ TEST_F(ScreenFit, EveryWindowFitsThisScreenOrScrollsItsDesignedContent)
     Check(SelectEx, DesignSize(QSize(888, 397)));
     SelectEx.hide();
     Check(Windows.Help, DesignSize(QSize(1298, 710)));
+}
+
+// The keyboard goes to the controls as in a window that fits: the same first
+// focus, no stop without a name on the way, and the control that has the
+// focus in view.
+TEST_F(ScreenFit, TheKeyboardGoesToTheControlsAsWhereTheWindowFits)
+{
+    struct TRow {
+        QWidget* Window;
+        const char* FirstFocus;
+    };
+    const TRow Rows[] = {{&W, "btQuestion"}, {&Conj, "btAffirmative"}};
+    for (const TRow& Row : Rows) {
+        QWidget& Window = *Row.Window;
+        SCOPED_TRACE(Window.objectName().toStdString());
+        if (&Window == &Conj)
+            RequestTable("comer");
+        else
+            Window.show();
+        ActivateAndWait(Window);
+        QScrollArea* Area = Window.findChild<QScrollArea*>(u"saContent"_s);
+        if (Area) {
+            EXPECT_EQ(Area->focusPolicy(), Qt::NoFocus);
+        }
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1StringView(Row.FirstFocus));
+        for (int I = 0; I < 8; ++I) {
+            QWidget* Focus = QApplication::focusWidget();
+            ASSERT_NE(Focus, nullptr);
+            SCOPED_TRACE(Focus->objectName().toStdString());
+            if (qobject_cast<QScrollArea*>(Focus)) {
+                ADD_FAILURE() << "the scroll area takes the focus";
+                break;
+            }
+            QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Focus);
+            ASSERT_NE(Interface, nullptr);
+            EXPECT_FALSE(Interface->text(QAccessible::Name).trimmed().isEmpty()) << "a stop without a name";
+            if (Area) {
+                QApplication::processEvents(); // the area scrolls once the focus has moved
+                const QRect Shown(Focus->mapTo(Area->viewport(), QPoint(0, 0)), Focus->size());
+                EXPECT_TRUE(Area->viewport()->rect().contains(Shown)) << "out of view";
+            }
+            QTest::keyClick(Focus, Qt::Key_Tab);
+        }
+        Window.hide();
+    }
+}
+
+// Whatever least size a window keeps for itself, it opens inside the
+// screen's available area (ctest tries a 640 × 480 screen at 300 %).
+TEST_F(ScreenFit, NoWindowOpensLargerThanTheAvailableArea)
+{
+    RequestTable("comer");
+    Conj.hide();
+    for (QWidget* Window : {static_cast<QWidget*>(&W), static_cast<QWidget*>(&Conj),
+                            static_cast<QWidget*>(&SelectEx), static_cast<QWidget*>(&Windows.Help)}) {
+        SCOPED_TRACE(Window->objectName().toStdString());
+        Window->show();
+        QApplication::processEvents();
+        // A window that fits keeps its place, which is the window system's.
+        const QSize Room = Window->screen()->availableGeometry().size();
+        const QSize Outer = Window->geometry().marginsAdded(AssumedFrame(*Window)).size();
+        EXPECT_LE(Outer.width(), Room.width());
+        EXPECT_LE(Outer.height(), Room.height());
+        if (const auto* Close = Window->findChild<QPushButton*>(u"btClose"_s)) {
+            EXPECT_TRUE(Window->rect().contains(QRect(Close->mapTo(Window, QPoint(0, 0)), Close->size())) ||
+                        Window->findChild<QScrollArea*>(u"saContent"_s))
+                << "Close off the window";
+        }
+        Window->hide();
+    }
 }
 
 } // namespace

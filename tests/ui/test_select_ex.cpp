@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <string>
 
 #include "qlr_scale.h"
@@ -276,7 +277,7 @@ TEST_F(SelectExercise, FailedOkThenCancelRestoresTheOpeningNotTheFailedStates)
     EXPECT_EQ(Selection(S()), Opening);
 }
 
-TEST_F(SelectExercise, IsModalAndNeitherEscapeNorEnterNorClosingEndsIt)
+TEST_F(SelectExercise, IsModalAndNeitherEscapeNorEnterEndsIt)
 {
     RunNewExercise([&](TfSelectEx& Dialog) {
         EXPECT_EQ(QApplication::activeModalWidget(), &Dialog);
@@ -287,11 +288,29 @@ TEST_F(SelectExercise, IsModalAndNeitherEscapeNorEnterNorClosingEndsIt)
         QTest::keyClick(Dialog.Form()->cbFem, Qt::Key_Enter);
         EXPECT_TRUE(Dialog.isVisible());
         EXPECT_TRUE(Fake.Messages.empty()) << "Enter pressed OK";
-        Dialog.close();
-        EXPECT_TRUE(Dialog.isVisible());
         Dialog.Form()->btCancel->click();
     });
     EXPECT_EQ(Choices(SelectEx), DefaultChoices);
+}
+
+// A close request, as the window manager's close button sends it, is Cancel:
+// the boxes go back to the opening's, also after a refused OK.
+TEST_F(SelectExercise, WindowManagersCloseActsAsCancel)
+{
+    for (const bool RefusedFirst : {false, true}) {
+        SCOPED_TRACE(RefusedFirst ? "after a refused OK" : "at once");
+        RunNewExercise([&](TfSelectEx& Dialog) {
+            Dialog.Form()->btNone->click();
+            Dialog.Form()->cbFem->setChecked(true);
+            if (RefusedFirst) Dialog.Form()->btOK->click();
+            ASSERT_TRUE(Dialog.windowHandle());
+            Dialog.windowHandle()->close();
+            EXPECT_FALSE(Dialog.isVisible());
+        });
+        EXPECT_EQ(Choices(SelectEx), DefaultChoices);
+        EXPECT_EQ(Fake.Messages.size(), RefusedFirst ? 1u : 0u);
+        Fake.Messages.clear();
+    }
 }
 
 } // namespace

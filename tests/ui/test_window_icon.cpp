@@ -3,6 +3,7 @@
 // window shows it without loading an SVG engine or an image decoder; and the
 // desktop entry's name, by which desktops match the windows to the entry.
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -69,6 +70,19 @@ TEST_F(WindowIcon, IsTheDesktopEntrysSvgDrawnAtEachSize)
 TEST_F(WindowIcon, TheApplicationNamesTheDesktopEntryOfTheSameId)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(QUELLAR_APP_ID));
+}
+
+// Under X a dock ties a window to its entry by the window's class, which Qt
+// makes of the application's name.
+TEST_F(WindowIcon, TheDesktopEntrysWindowClassIsTheApplicationsName)
+{
+    QFile Entry(QStringLiteral(QUELLAR_DATA_DIR "/../packaging/" QUELLAR_APP_ID ".desktop.in"));
+    ASSERT_TRUE(Entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString WmClass;
+    for (const QByteArray& Line : Entry.readAll().split('\n'))
+        if (Line.startsWith("StartupWMClass=")) WmClass = QString::fromUtf8(Line.mid(15));
+    EXPECT_EQ(WmClass, QStringLiteral("quellar"));
+    EXPECT_EQ(QCoreApplication::applicationName(), WmClass);
 }
 
 } // namespace
