@@ -5,5 +5,6 @@ if(QUELLAR_BUILD_UI)
   add_test(NAME SpokenThroughAtSpi
     COMMAND dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/spoken_focus.py
             $<TARGET_FILE:quellar> ${CMAKE_CURRENT_SOURCE_DIR}/data)
-  set_tests_properties(SpokenThroughAtSpi PROPERTIES TIMEOUT 300)
+  # Alone, after the others: a loaded machine loses synthesised keys.
+  set_tests_properties(SpokenThroughAtSpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

@@ -65,6 +65,8 @@ void TfQuellar::ShowQuestion(const QString& Before)
     // While the question waits, Tab reaches the box, and the box tells it.
     SetTabStop(ui->edAnswer, true);
     FocusSaying(ui->edAnswer, Before + ui->laQuestion->text() + u' ' + ui->edExercise->text());
+    // The verdict told with Question belongs to the question before.
+    ui->btQuestion->setAccessibleDescription(QString());
 }
 
 void TfQuellar::ReportNoAskableForm()

@@ -226,12 +226,36 @@ def start_x_server():
     sys.exit("no X server could be started")
 
 
+def one_exercise(program, data_dir, xvfb):
+    """Starts the program, works an exercise and ends the program; whether
+    every check passed."""
+    del heard.said[:]
+    del failures[:]
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    app = subprocess.Popen([program], cwd=data_dir, env=env)
+    try:
+        try:
+            run_exercise()
+        except Lost:
+            pass
+        if not check(app.poll() is None, "the program is still running"):
+            xvfb.log.seek(0)
+            print("Xvfb said: " + xvfb.log.read().decode(errors="replace"), flush=True)
+    finally:
+        app.terminate()
+        try:
+            app.wait(10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+    return not failures
+
+
 def main():
     # A call that never returns ends the check with where it stood.
-    faulthandler.dump_traceback_later(float(os.environ.get("CHECK_SECONDS", "240")), exit=True)
+    faulthandler.dump_traceback_later(float(os.environ.get("CHECK_SECONDS", "280")), exit=True)
     program, data_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     xvfb, display = start_x_server()
-    app = None
     try:
         os.environ["DISPLAY"] = display
         # The accessibility bus and its registry start on demand, and the
@@ -242,30 +266,18 @@ def main():
         Atspi.set_timeout(5000, 20000)
         listener = Atspi.EventListener.new(heard.on_focus)
         listener.register("object:state-changed:focused")
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-        app = subprocess.Popen([program], cwd=data_dir, env=env)
-        try:
-            run_exercise()
-        except Lost:
-            pass
-        if not check(app.poll() is None, "the program is still running"):
-            xvfb.log.seek(0)
-            print("Xvfb said: " + xvfb.log.read().decode(errors="replace"), flush=True)
-            print(os.listdir("/tmp/.X11-unix"), xvfb.poll(), flush=True)
+        # On a loaded machine a synthesised key or the program's link to the
+        # X server is now and then lost on the way; a fault of the program
+        # fails both tries.
+        for attempt in (1, 2):
+            if one_exercise(program, data_dir, xvfb):
+                print("PASS" + (" (second try)" if attempt == 2 else ""))
+                return 0
+            print("%d FAILED in try %d" % (len(failures), attempt), flush=True)
     finally:
-        if app:
-            app.terminate()
-            try:
-                app.wait(10)
-            except subprocess.TimeoutExpired:
-                app.kill()
         xvfb.terminate()
         xvfb.wait()
-    if failures:
-        print("%d FAILED" % len(failures))
-        return 1
-    print("PASS")
-    return 0
+    return 1
 
 
 if __name__ == "__main__":

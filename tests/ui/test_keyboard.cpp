@@ -123,6 +123,8 @@ TEST_F(Keyboard, AWholeExerciseIsSpokenQuestionVerdictAndScoreAtEachFocusChange)
     TakeSpoken();
     Key(Qt::Key_Backtab);
     ASSERT_EQ(Focus(), F()->btQuestion);
+    // The verdict of the question before is not told again.
+    EXPECT_EQ(TakeSpoken().Description, QString());
     FocusEvents.clear();
     Key(Qt::Key_Space);
     Said = TakeSpoken();
