@@ -43,13 +43,6 @@ public:
     void FillConjTable(const TResolvedVerb& Verb, TForm Form, TGender Gender, const TConjOptions& Options,
                        const TIniFile& ModelFile);
 
-    // The window's state, as the last request and the buttons left it.
-    const TVerb& CurrentVerb() const { return FVerb.Verb; }
-    const TVerb& CurrentModelVerb() const { return FVerb.ModelVerb; }
-    TForm CurrentForm() const { return FForm; }
-    TGender CurrentGender() const { return FGender; }
-    const TConjOptions& CurrentOptions() const { return FOptions; }
-
 protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;

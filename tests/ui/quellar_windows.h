@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QTest>
@@ -161,6 +163,34 @@ inline QColor NormalColour(const QWidget* W, QPalette::ColorRole Role)
 inline QColor ShownAsText(TColor Colour)
 {
     return ReadableShade(Colour, QApplication::palette().color(QPalette::Active, QPalette::Base));
+}
+
+// What the table shows the learner: its title, the meaning under it, a cell's text.
+inline QString TableTitle(const TfConj& Conj)
+{
+    return Conj.findChild<QLabel*>(QStringLiteral("stTitle"))->text();
+}
+
+inline QString TableMeaning(const TfConj& Conj)
+{
+    return Conj.findChild<QLabel*>(QStringLiteral("stMeaning"))->accessibleName();
+}
+
+inline QString TableCell(const TfConj& Conj, const char* Name)
+{
+    return Conj.findChild<QLineEdit*>(QLatin1StringView(Name))->text();
+}
+
+// The title the table shows once it is on screen, which fills it: the start
+// title "Conjugation." as long as no request has reached it. A hidden table
+// is hidden again.
+inline QString TitleWhenShown(TfConj& Conj)
+{
+    const bool Hidden = !Conj.isVisible();
+    Conj.show();
+    const QString Title = TableTitle(Conj);
+    if (Hidden) Conj.hide();
+    return Title;
 }
 
 inline const QColor Red(255, 0, 0);

@@ -133,7 +133,7 @@ TEST_F(Completion, TypedBeginningOffersTheListedVerbsInListOrder)
         Key(Edit, Qt::Key_Return);
     });
     EXPECT_TRUE(Fake.Messages.empty());
-    EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tender");
+    EXPECT_EQ(TableTitle(Windows.Conj), u"Conjugation of the verb \"tender\"."_s);
     EXPECT_TRUE(Windows.Conj.isVisible());
 }
 
@@ -160,7 +160,8 @@ TEST_F(Completion, AVerbTypedInFullOpensItsTableWithOneReturnWhileOffersShow)
             EXPECT_FALSE(Box.isVisible()) << "the first Return only closed the offers";
         });
         EXPECT_TRUE(Fake.Messages.empty());
-        EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, Verb);
+        EXPECT_EQ(TableTitle(Windows.Conj),
+                  u"Conjugation of the verb \""_s + QString::fromUtf8(Verb) + u"\"."_s);
         EXPECT_TRUE(Windows.Conj.isVisible());
     }
 }
@@ -174,7 +175,7 @@ TEST_F(Completion, OneClickOnOkOrCancelActsWhateverTheOffersShow)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.isVisible(); }))
             << "one click on OK did not end the box";
     });
-    EXPECT_EQ(Windows.Conj.CurrentVerb().Infinitive, "tener");
+    EXPECT_EQ(TableTitle(Windows.Conj), u"Conjugation of the verb \"tener\"."_s);
     EXPECT_TRUE(Windows.Conj.isVisible());
     Windows.Conj.hide();
 

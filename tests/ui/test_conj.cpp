@@ -560,8 +560,6 @@ TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
     Deactivate();
 
     Request(Tener, Tener);
-    EXPECT_EQ(Window.CurrentForm(), TForm::Affirmative);
-    EXPECT_EQ(Window.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Bold("btAffirmative"));
     EXPECT_FALSE(Bold("btNegative"));
     EXPECT_TRUE(Bold("btMasculine"));
@@ -571,6 +569,7 @@ TEST_F(ConjWindow, RequestResetsFormAndGenderAndFillsOnlyAtActivation)
     Activate();
     EXPECT_EQ(Title(), u"Conjugation of the verb \"tener\"."_s);
     EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
+    EXPECT_EQ(CellText("edIndPres13"), u"él t-ien-e"_s);
 }
 
 TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
@@ -580,11 +579,13 @@ TEST_F(ConjWindow, ButtonPairsKeepOneBoldAndPressingTheBoldOneRecomposes)
     Click("btNegative");
     EXPECT_FALSE(Bold("btAffirmative"));
     EXPECT_TRUE(Bold("btNegative"));
-    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form)."_s);
+    EXPECT_EQ(CellText("edIndPres13"), u"él no com-e"_s);
     Click("btFeminine");
     EXPECT_FALSE(Bold("btMasculine"));
     EXPECT_TRUE(Bold("btFeminine"));
-    EXPECT_EQ(Window.CurrentGender(), TGender::Feminine);
+    EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form; feminine)."_s);
+    EXPECT_EQ(CellText("edIndPres13"), u"ella no com-e"_s);
 
     Cell("edIndPres11")->setText(u"stale"_s);
     Click("btFeminine");
@@ -630,7 +631,11 @@ TEST_F(ConjWindow, OptionsAreCopiedAtTheRequest)
     Activate();
     EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
     EXPECT_EQ(CellColour("edIndPres11"), Rgb(clDeepPink));
-    EXPECT_TRUE(Window.CurrentOptions().ConjSep);
+    // Every later fill keeps to the copy too.
+    Deactivate();
+    Activate();
+    EXPECT_EQ(CellText("edIndPres11"), u"yo ten-g-o"_s);
+    EXPECT_EQ(CellColour("edIndPres11"), Rgb(clDeepPink));
 }
 
 TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
@@ -640,10 +645,10 @@ TEST_F(ConjWindow, CloseHidesTheWindowAndKeepsItsState)
     Click("btNegative");
     Click("btClose");
     EXPECT_FALSE(Window.isVisible());
-    EXPECT_EQ(Window.CurrentVerb().Infinitive, "comer");
-    EXPECT_EQ(Window.CurrentForm(), TForm::Negative);
     Activate();
     EXPECT_EQ(Title(), u"Conjugation of the verb \"comer\" (negative form)."_s);
+    EXPECT_EQ(CellText("edIndPres11"), u"yo no com-o"_s);
+    EXPECT_TRUE(Bold("btNegative"));
     EXPECT_TRUE(Prompts->Messages.empty());
 }
 

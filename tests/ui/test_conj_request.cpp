@@ -15,20 +15,14 @@ namespace {
 
 using ConjRequest = QuellarWindowsTest;
 
-QString TableTitle(const TfConj& Conj)
-{
-    return Conj.findChild<QLabel*>(u"stTitle"_s)->text();
-}
-
 QPushButton* Button(const TfConj& Conj, const char* Name)
 {
     return Conj.findChild<QPushButton*>(QLatin1StringView(Name));
 }
 
-bool SameOptions(const TConjOptions& A, const TConjOptions& B)
+QColor CellColour(const TfConj& Conj, const char* Name)
 {
-    return A.UseImpPron == B.UseImpPron && A.ConjSep == B.ConjSep && A.ConjSep2 == B.ConjSep2 &&
-           A.ConjColorIrreg == B.ConjColorIrreg && A.ConjColorSame == B.ConjColorSame;
+    return RoleColour(Conj.findChild<QLineEdit*>(QLatin1StringView(Name)), QPalette::Text);
 }
 
 struct TRefusal {
@@ -64,8 +58,9 @@ TEST_F(ConjRequest, RefusalsShowTheirErrorBoxAndLeaveTheHiddenTableAlone)
         EXPECT_EQ(Fake.Messages[0].Text, R.Text);
         EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
         EXPECT_FALSE(Conj.isVisible());
-        EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
-        EXPECT_EQ(TableTitle(Conj), u"Conjugation."_s);
+        EXPECT_TRUE(TableMeaning(Conj).isEmpty()) << TableMeaning(Conj).toStdString();
+        EXPECT_EQ(TitleWhenShown(Conj), u"Conjugation."_s);
+        EXPECT_FALSE(Conj.isVisible());
     }
     EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty())
         << "a refused request opened " << Windows.ModelFileCache.ModelFileName();
@@ -84,14 +79,15 @@ TEST_F(ConjRequest, RefusalsLeaveAShownTableAsItWas)
         SCOPED_TRACE(std::string("\"") + R.Typed + "\"");
         RequestTable(R.Typed);
         EXPECT_TRUE(Conj.isVisible());
-        EXPECT_EQ(Conj.CurrentVerb().Infinitive, "comer");
-        EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, "vender");
-        EXPECT_EQ(Conj.CurrentForm(), TForm::Negative);
+        EXPECT_EQ(TableMeaning(Conj), u"to eat"_s);
         EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), "./verbs/vender.ini");
+        // Refilled, it still shows comer's negative forms from vender's file.
+        ActivateAndWait(W);
+        ActivateAndWait(Conj);
+        EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\" (negative form)."_s);
+        EXPECT_EQ(TableCell(Conj, "edIndPres11"), u"yo no com-o"_s);
+        EXPECT_TRUE(Button(Conj, "btNegative")->font().bold());
     }
-    ActivateAndWait(W);
-    ActivateAndWait(Conj);
-    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\" (negative form)."_s);
     Conj.hide();
     W.hide();
 }
@@ -103,74 +99,132 @@ TEST_F(ConjRequest, EmptyInputOrCancelDoesNothing)
     EXPECT_EQ(Fake.Inputs.size(), 2u);
     EXPECT_TRUE(Fake.Messages.empty());
     EXPECT_FALSE(Conj.isVisible());
-    EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
+    EXPECT_TRUE(TableMeaning(Conj).isEmpty());
+    EXPECT_EQ(TitleWhenShown(Conj), u"Conjugation."_s);
     EXPECT_TRUE(Windows.ModelFileCache.ModelFileName().empty());
 }
 
 TEST_F(ConjRequest, AcceptedVerbGoesToTheTableWithItsModelAndTheMenuOptions)
 {
+    // One cell per verb shows its model's forms, its class's colours and the
+    // menu's designed options: separation hyphens, added consonants apart and
+    // in their own colour, no imperative pronoun.
     struct TRow {
         const char* Typed;
-        char Class;
+        const char* Meaning;
         const char* Model;
+        const char* CellName;
+        const char* Text;
+        TColor Colour;
     };
-    const TRow Rows[] = {{"comer", 'R', "vender"},
-                         {"detener", 'i', "tener"},
-                         {"tener", 'I', "tener"},
-                         {"vender", 'T', "vender"},
-                         {"soler", 'S', "soler"}};
+    const TRow Rows[] = {
+        {"comer", "to eat", "vender", "edIndPres11", "yo com-o", clDefault},
+        {"detener", "to stop", "tener", "edIndPres11", "yo deten-g-o", clDeepPink},
+        {"tener", "to have", "tener", "edImperative13", "ten-g-a", clDeepPink},
+        {"vender", "model of the regular verbs", "vender", "edImperative13", "vend-a", clDefault},
+        {"soler", "to be used to, no imperative", "soler", "edIndPres11", "yo s-uel-o", clBlue},
+    };
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.Typed);
         RequestTable(Row.Typed);
         EXPECT_TRUE(Fake.Messages.empty());
         EXPECT_TRUE(Conj.isVisible());
-        EXPECT_EQ(Conj.CurrentVerb().Infinitive, Row.Typed);
-        EXPECT_EQ(Conj.CurrentVerb().ClassLetter, Row.Class);
-        EXPECT_EQ(Conj.CurrentModelVerb().Infinitive, Row.Model);
         EXPECT_EQ(Windows.ModelFileCache.ModelFileName(), std::string("./verbs/") + Row.Model + ".ini");
-        EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
-        EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
-        EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{false, true, true, true, false}));
+        EXPECT_EQ(TableTitle(Conj),
+                  u"Conjugation of the verb \""_s + QString::fromUtf8(Row.Typed) + u"\"."_s);
+        EXPECT_EQ(TableMeaning(Conj), QString::fromUtf8(Row.Meaning));
+        EXPECT_EQ(TableCell(Conj, Row.CellName), QString::fromUtf8(Row.Text));
+        const QColor Default = NormalColour(&Conj, QPalette::Text);
+        EXPECT_EQ(CellColour(Conj, Row.CellName),
+                  Row.Colour == clDefault ? Default : ShownAsText(Row.Colour));
+        EXPECT_TRUE(Button(Conj, "btAffirmative")->font().bold());
+        EXPECT_TRUE(Button(Conj, "btMasculine")->font().bold());
+        Conj.hide(); // the next request shows and fills it anew
     }
-    Conj.hide();
 }
 
 TEST_F(ConjRequest, RequestStartsAffirmativeAndMasculineWhateverTheTableShowed)
 {
+    ShowMain();
     RequestTable("comer");
     ActivateAndWait(Conj);
     Button(Conj, "btNegative")->click();
     Button(Conj, "btFeminine")->click();
-    ASSERT_EQ(Conj.CurrentForm(), TForm::Negative);
+    ASSERT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\" (negative form; feminine)."_s);
     RequestTable("tener");
-    EXPECT_EQ(Conj.CurrentForm(), TForm::Affirmative);
-    EXPECT_EQ(Conj.CurrentGender(), TGender::Masculine);
     EXPECT_TRUE(Button(Conj, "btAffirmative")->font().bold());
     EXPECT_FALSE(Button(Conj, "btNegative")->font().bold());
     EXPECT_TRUE(Button(Conj, "btMasculine")->font().bold());
     EXPECT_FALSE(Button(Conj, "btFeminine")->font().bold());
+    ActivateAndWait(W);
+    ActivateAndWait(Conj);
+    EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"tener\"."_s);
+    EXPECT_EQ(TableCell(Conj, "edIndPres11"), u"yo ten-g-o"_s);
+    EXPECT_EQ(TableCell(Conj, "edIndPres13"), u"él tien-e"_s);
     Conj.hide();
+    W.hide();
 }
 
 TEST_F(ConjRequest, OptionsChangedAfterARequestWaitForTheNextRequest)
 {
-    RequestTable("comer");
-    const TConjOptions Designed{false, true, true, true, false};
-    ASSERT_TRUE(SameOptions(Conj.CurrentOptions(), Designed));
+    // tener's table shows every option: the imperative pronoun, both
+    // separations and both colour options.
+    struct TShown {
+        const char* Imperative13;
+        const char* IndPres11;
+        TColor Colour;
+    };
+    const auto ExpectShown = [&](const TShown& Shown) {
+        EXPECT_EQ(TableCell(Conj, "edImperative13"), QString::fromUtf8(Shown.Imperative13));
+        EXPECT_EQ(TableCell(Conj, "edIndPres11"), QString::fromUtf8(Shown.IndPres11));
+        EXPECT_EQ(CellColour(Conj, "edIndPres11"), Shown.Colour == clDefault
+                                                       ? NormalColour(&Conj, QPalette::Text)
+                                                       : ShownAsText(Shown.Colour));
+    };
+    const auto Refill = [&] {
+        ActivateAndWait(W);
+        ActivateAndWait(Conj);
+    };
+    ShowMain();
+    RequestTable("tener");
+    Refill();
+    const TShown Designed{"ten-g-a", "yo ten-g-o", clDeepPink};
+    {
+        SCOPED_TRACE("designed options");
+        ExpectShown(Designed);
+    }
 
     F()->mOptionsUseImpPron->trigger();
     F()->mOptionsDisplayConjSep2->trigger();
     F()->mOptionsDisplayConjColorSame->trigger();
-    EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), Designed));
-    RequestTable("comer");
-    EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{true, true, false, true, true}));
+    Refill();
+    {
+        SCOPED_TRACE("changed before the second request");
+        ExpectShown(Designed);
+    }
+    RequestTable("tener");
+    Refill();
+    const TShown Second{"usted teng-a", "yo teng-o", clRed};
+    {
+        SCOPED_TRACE("second request");
+        ExpectShown(Second);
+    }
 
     F()->mOptionsDisplayConjSep->trigger();
     F()->mOptionsDisplayConjColorIrreg->trigger();
-    EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{true, true, false, true, true}));
+    Refill();
+    {
+        SCOPED_TRACE("changed before the third request");
+        ExpectShown(Second);
+    }
     RequestTable("tener");
-    EXPECT_TRUE(SameOptions(Conj.CurrentOptions(), TConjOptions{true, false, false, false, false}));
+    Refill();
+    {
+        SCOPED_TRACE("third request");
+        ExpectShown({"usted tenga", "yo tengo", clDefault});
+    }
     Conj.hide();
+    W.hide();
 }
 
 TEST_F(ConjRequest, TableOnScreenIsNotBroughtForwardAndShowsTheNewVerbWhenActivated)
@@ -185,7 +239,7 @@ TEST_F(ConjRequest, TableOnScreenIsNotBroughtForwardAndShowsTheNewVerbWhenActiva
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &W);
     EXPECT_TRUE(Conj.isVisible());
-    EXPECT_EQ(Conj.CurrentVerb().Infinitive, "tener");
+    EXPECT_EQ(TableMeaning(Conj), u"to have"_s);
     EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"comer\"."_s);
     ActivateAndWait(Conj);
     EXPECT_EQ(TableTitle(Conj), u"Conjugation of the verb \"tener\"."_s);

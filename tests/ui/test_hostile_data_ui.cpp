@@ -239,7 +239,8 @@ TEST_F(MissingModelFile, IsNamedInsteadOfAskingOrShowingBarePronouns)
     EXPECT_EQ(Fake.Messages[0].Kind, TMessageKind::Error);
     EXPECT_NE(Fake.Messages[0].Text.find("./verbs/tener.ini"), std::string::npos) << Fake.Messages[0].Text;
     EXPECT_FALSE(Conj.isVisible());
-    EXPECT_TRUE(Conj.CurrentVerb().Infinitive.empty());
+    EXPECT_TRUE(TableMeaning(Conj).isEmpty()) << TableMeaning(Conj).toStdString();
+    EXPECT_EQ(TitleWhenShown(Conj), u"Conjugation."_s);
 
     // The regular verbs do not need it.
     Fake.Messages.clear();

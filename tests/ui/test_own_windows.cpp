@@ -25,9 +25,10 @@ TEST(OwnWindows, EachMainWindowTurnsToTheWindowsOfItsOwnSet)
     Fake.Answers.push_back("comer");
     F->mConjConj->trigger();
     EXPECT_TRUE(First.Conj.isVisible());
-    EXPECT_EQ(First.Conj.CurrentVerb().Infinitive, "comer");
+    EXPECT_EQ(TableTitle(First.Conj), u"Conjugation of the verb \"comer\"."_s);
     EXPECT_FALSE(Second.Conj.isVisible());
-    EXPECT_TRUE(Second.Conj.CurrentVerb().Infinitive.empty());
+    EXPECT_TRUE(TableMeaning(Second.Conj).isEmpty()) << TableMeaning(Second.Conj).toStdString();
+    EXPECT_EQ(TitleWhenShown(Second.Conj), u"Conjugation."_s);
 
     bool FirstDialogShown = false;
     bool SecondDialogShown = true;

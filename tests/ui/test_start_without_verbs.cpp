@@ -69,7 +69,7 @@ TEST_P(StartWithoutVerbs, ReportsTheListKeepsTheDefaultsAndRefusesQuestionAndTab
     EXPECT_NE(Fake.Messages[0].Text.find("No verb list is loaded"), std::string::npos)
         << Fake.Messages[0].Text;
     EXPECT_FALSE(Windows.Conj.isVisible());
-    EXPECT_TRUE(Windows.Conj.CurrentVerb().Infinitive.empty());
+    EXPECT_EQ(TitleWhenShown(Windows.Conj), u"Conjugation."_s);
 
     // The rest of the window works as usual.
     Fake.Messages.clear();
