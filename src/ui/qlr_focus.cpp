@@ -45,7 +45,32 @@ protected:
     }
 };
 
+class TFocusBackOnHide final : public QObject {
+public:
+    TFocusBackOnHide(QWidget* Main, QWidget* Window) : QObject(Window), FMain(Main)
+    {
+        Window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*Watched*/, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Hide && FMain->isVisible() && !QApplication::activeModalWidget())
+            FMain->activateWindow();
+        return false;
+    }
+
+private:
+    QWidget* FMain;
+};
+
 } // namespace
+
+void ReturnFocusOnHide(QWidget* Main, std::initializer_list<QWidget*> Windows)
+{
+    for (QWidget* Window : Windows)
+        new TFocusBackOnHide(Main, Window);
+}
 
 void KeepTextOnTabFocus(QLineEdit* Edit)
 {

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QLineEdit;
@@ -45,6 +46,10 @@ void NameCheckBoxesByCaption(QWidget* Window);
 
 // The score as spoken after a verdict: "3 of 4, 75%".
 QString SpokenScore(int Correct, int Asked, const QString& Rate);
+
+// When one of Windows hides, Main asks for the keyboard: without a window
+// manager no window would get it, and with one Main is where it goes anyway.
+void ReturnFocusOnHide(QWidget* Main, std::initializer_list<QWidget*> Windows);
 
 class TFocusReturns {
 public:

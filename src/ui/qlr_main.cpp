@@ -149,6 +149,8 @@ void TfQuellar::showEvent(QShowEvent* Event)
         // The fixed size of the designed layout, menu bar included.
         layout()->activate();
         FitToScreen(this, TOverflow::Scroll);
+        // Built by now, unlike at this window's construction.
+        ReturnFocusOnHide(this, {&FOthers.Conj, &FOthers.Help, &FOthers.SelectEx});
     }
     QMainWindow::showEvent(Event);
     // The first showing resets the exercise even where no window manager
@@ -338,8 +340,13 @@ void TfQuellar::mConjConjClick()
     Options.ConjColorIrreg = ui->mOptionsDisplayConjColorIrreg->isChecked();
     Options.ConjColorSame = ui->mOptionsDisplayConjColorSame->isChecked();
     FOthers.Conj.SetTable(Verb, Options);
-    // A table already on screen is not brought forward; it refills when activated.
-    if (!FOthers.Conj.isVisible()) FOthers.Conj.show();
+    // A table already on screen is not brought forward; it refills when
+    // activated. A new one asks for the keyboard, which without a window
+    // manager no one else gives it.
+    if (!FOthers.Conj.isVisible()) {
+        FOthers.Conj.show();
+        FOthers.Conj.activateWindow();
+    }
 }
 
 void TfQuellar::mConjExitClick()

@@ -262,6 +262,32 @@ TEST_F(Keyboard, EscapeClosesTheTableAndTheHelpWindow)
     EXPECT_FALSE(Windows.Help.isVisible());
 }
 
+// Without a window manager no one hands the keyboard on: a new table asks
+// for it, and the main window asks for it back when the table, the help or
+// the selection dialog goes.
+TEST_F(Keyboard, TheKeyboardGoesToANewTableAndBackToTheMainWindow)
+{
+    ShowMain();
+    RequestTable("comer");
+    ASSERT_TRUE(Conj.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Conj));
+    Key(Qt::Key_Escape);
+    ASSERT_FALSE(Conj.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&W));
+
+    {
+        const TScopedWorkDir HelpTexts(std::filesystem::path(QUELLAR_FIXTURES_DIR) / "ui_conj");
+        Windows.Help.ShowHelpText("help");
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Windows.Help));
+    Key(Qt::Key_Escape);
+    ASSERT_FALSE(Windows.Help.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&W));
+
+    RunNewExercise([](TfSelectEx& Dialog) { Dialog.Form()->btCancel->click(); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&W));
+}
+
 TEST_F(Keyboard, TheTableAndHelpAreToldAsWindowsAndTheMenuBarIsNamed)
 {
     for (QWidget* Window : {static_cast<QWidget*>(&Conj), static_cast<QWidget*>(&Windows.Help)}) {
