@@ -192,18 +192,31 @@ struct TPalette {
     QColor Window, Base, Text;
 };
 
+// The application's palette set to a theme's colours while it lives.
+class TScopedTheme {
+public:
+    explicit TScopedTheme(const TPalette& T) : FPrevious(QApplication::palette())
+    {
+        QPalette Theme = FPrevious;
+        Theme.setColor(QPalette::Window, T.Window);
+        Theme.setColor(QPalette::Base, T.Base);
+        Theme.setColor(QPalette::Text, T.Text);
+        Theme.setColor(QPalette::WindowText, T.Text);
+        QApplication::setPalette(Theme);
+    }
+    ~TScopedTheme() { QApplication::setPalette(FPrevious); }
+    TScopedTheme(const TScopedTheme&) = delete;
+    TScopedTheme& operator=(const TScopedTheme&) = delete;
+
+private:
+    QPalette FPrevious;
+};
+
 class DrawnShades : public ::testing::TestWithParam<TPalette> {};
 
 TEST_P(DrawnShades, GlyphsOfEveryColouredCellReachTheContrastOfText)
 {
-    const TPalette& T = GetParam();
-    const QPalette Previous = QApplication::palette();
-    QPalette Theme = Previous;
-    Theme.setColor(QPalette::Window, T.Window);
-    Theme.setColor(QPalette::Base, T.Base);
-    Theme.setColor(QPalette::Text, T.Text);
-    Theme.setColor(QPalette::WindowText, T.Text);
-    QApplication::setPalette(Theme);
+    const TScopedTheme Theme(GetParam());
     {
         TQuellarWindows Windows(QUELLAR_DATA_DIR);
         std::vector<std::string> Seen;
@@ -229,19 +242,11 @@ TEST_P(DrawnShades, GlyphsOfEveryColouredCellReachTheContrastOfText)
         EXPECT_EQ(Seen.size(), 4u);
         Windows.Conj.hide();
     }
-    QApplication::setPalette(Previous);
 }
 
 TEST_P(DrawnShades, TheVerdictsGlyphsReachTheContrastOfText)
 {
-    const TPalette& T = GetParam();
-    const QPalette Previous = QApplication::palette();
-    QPalette Theme = Previous;
-    Theme.setColor(QPalette::Window, T.Window);
-    Theme.setColor(QPalette::Base, T.Base);
-    Theme.setColor(QPalette::Text, T.Text);
-    Theme.setColor(QPalette::WindowText, T.Text);
-    QApplication::setPalette(Theme);
+    const TScopedTheme Theme(GetParam());
     {
         TQuellarWindows Windows(QUELLAR_DATA_DIR);
         TfQuellar& W = Windows.Quellar;
@@ -267,7 +272,6 @@ TEST_P(DrawnShades, TheVerdictsGlyphsReachTheContrastOfText)
                 << VisionName(V);
         W.hide();
     }
-    QApplication::setPalette(Previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DrawnShades,
