@@ -89,11 +89,6 @@ std::string WithoutAccents(std::string_view S)
     return Out;
 }
 
-bool StartsWith(std::string_view S, std::string_view Prefix)
-{
-    return S.substr(0, Prefix.size()) == Prefix;
-}
-
 bool SameSlot(const TSlot& A, const TSlot& B)
 {
     return A.Mood == B.Mood && A.Tense == B.Tense && A.Number == B.Number && A.Person == B.Person;
@@ -172,7 +167,7 @@ std::string Diagnose(const TQuestion& Question, std::string_view Typed, const TQ
 
     // The expected answer as pronoun and verb part; no pronoun where the mood takes none.
     const std::string Pronoun = SubjectPronoun(Question.Slot, Question.Gender);
-    const bool HasPronoun = !Pronoun.empty() && StartsWith(Expected, Pronoun + " ");
+    const bool HasPronoun = !Pronoun.empty() && Expected.starts_with(Pronoun + " ");
     const std::string Prefix = HasPronoun ? Pronoun + " " : "";
     const std::string VerbPart = Expected.substr(Prefix.size());
     if (HasPronoun && Typed == VerbPart) return "The subject pronoun is missing: " + Pronoun + ".";
@@ -182,7 +177,7 @@ std::string Diagnose(const TQuestion& Question, std::string_view Typed, const TQ
             return "The question asks for " + Pronoun + ".";
     }
 
-    if (Question.Form == TForm::Negative && StartsWith(VerbPart, "no ") &&
+    if (Question.Form == TForm::Negative && VerbPart.starts_with("no ") &&
         Typed == Prefix + VerbPart.substr(3))
         return "The question asks for the negative form.";
     if (Question.Form == TForm::Affirmative &&

@@ -94,11 +94,6 @@ bool EndsInVowel(const std::string& S)
     return false;
 }
 
-bool StartsWith(const std::string& S, const std::string& Start)
-{
-    return S.compare(0, Start.size(), Start) == 0;
-}
-
 // The endings Spanish gives this slot after an irregular stem, besides the
 // regular one: the future and conditional after a stem of their own (tendr-é),
 // the strong preterite (tuv-e, tuv-o; traj-eron, traj-era after "j"), í and y
@@ -112,11 +107,11 @@ std::vector<std::string> IrregularEndings(const TSlot& S, const std::string& Reg
         if (Regular == "ió") E.push_back("o");
     }
     const bool AfterJ = utf8::EndsWith(Stem, "j");
-    if (AfterJ && StartsWith(Regular, "ie") &&
+    if (AfterJ && Regular.starts_with("ie") &&
         ((S.Mood == TMood::Indicative && S.Tense == TTense::Preterite) || S.Mood == TMood::Subjunctive))
         E.push_back(Regular.substr(1));
-    if (AfterJ && StartsWith(Regular, "ié")) E.push_back(Regular.substr(1));
-    if (EndsInVowel(Stem) && StartsWith(Regular, "i") && Regular.size() > 1) {
+    if (AfterJ && Regular.starts_with("ié")) E.push_back(Regular.substr(1));
+    if (EndsInVowel(Stem) && Regular.starts_with("i") && Regular.size() > 1) {
         const std::string Rest = Regular.substr(1);
         E.push_back((EndsInVowel(Rest.substr(0, utf8::CharBytes(Rest, 0))) ? "y" : "í") + Rest);
     }
@@ -132,7 +127,7 @@ char ExpectedMark(const std::string& Marked, const std::string& Stem, const std:
         const std::string Changed = ChangeStemVowel(RegularStem, Vowel, Diphthong);
         if (Changed != RegularStem && Stem == Changed) return '+';
     }
-    if (!Stem.empty() && StartsWith(RegularStem, Stem)) return '*';
+    if (!Stem.empty() && RegularStem.starts_with(Stem)) return '*';
     return '$';
 }
 
